@@ -1,0 +1,30 @@
+// Application services: start-up, window state, message boxes, time.
+#pragma once
+#include <string>
+
+namespace platform {
+
+// Start-up: makes the program's own folder the current folder and starts
+// SDL. Call first in main (after registering embedded files is fine too).
+void InitPlatform(int argc, char** argv);
+
+int IsAppSuspended();
+int CloseRequested();
+
+struct TSystemDriver {
+    static void MoveMouse(int x, int y);
+    static void SetMouseVisible(int visible);
+    // serious 0: information icon, 1: warning icon.
+    static void Notify(const std::string& text, int serious);
+    // 1 for OK, 0 for Cancel.
+    static int Confirm(const std::string& text, int serious);
+};
+
+void OpenWebPage(const std::string& address);
+// Ends every child process, then the program with exit code 0.
+[[noreturn]] void EndProgram();
+void SleepMillis(int ms);
+int MillisecondClock();
+const std::string& ProgramFilePath();
+
+}  // namespace platform

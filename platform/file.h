@@ -1,0 +1,58 @@
+// Files and folders. Paths take '/' and '\' alike; each component matches an
+// existing entry without regard to case. "incbin::NAME" opens an embedded file.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include "platform/types.h"
+
+namespace platform {
+
+class TStream {
+public:
+    TStream() = default;
+    explicit TStream(std::shared_ptr<StreamData> d) : d_(std::move(d)) {}
+    explicit operator bool() const { return d_ != nullptr; }
+    StreamData* get() const { return d_.get(); }
+    int ReadInt() const;                        // 32-bit LE; missing bytes read as 0
+    void WriteInt(int value) const;
+    std::string ReadLine() const;               // up to LF, CR dropped
+    void WriteLine(const std::string& line) const;  // followed by CR LF
+    int Eof() const;
+    // A stream open for writing replaces its file here, complete.
+    void Close() const;
+private:
+    std::shared_ptr<StreamData> d_;
+};
+
+struct TIO {
+    static void Close(const TStream& stream) { stream.Close(); }
+};
+
+std::string GetCurrentFolder();
+int SetCurrentFolder(const std::string& path);
+int GetPathType(const std::string& path);  // 0 none, 1 file, 2 folder
+TStream OpenFileForReading(const std::string& path);
+TStream OpenFileForWriting(const std::string& path);
+int RemoveFile(const std::string& path);
+int RemoveFolder(const std::string& path, int recurse);
+
+// Folder listings: "." and ".." included, "" at the end, a stable order.
+using FolderHandle = int;
+FolderHandle OpenFolderListing(const std::string& path);  // 0 on failure
+std::string NextFolderEntry(FolderHandle handle);
+void CloseFolderListing(FolderHandle handle);
+
+// Embedded files: registered at start-up, opened as "incbin::NAME"; names
+// match without regard to case or slash direction. The data is not copied.
+void RegisterEmbeddedFile(const std::string& name, const void* data, std::size_t size);
+// The bytes of an embedded file, or false.
+bool FindEmbeddedFile(const std::string& name, const unsigned char*& data, std::size_t& size);
+
+// Reads a whole file (or "incbin::" name) into memory; false when missing.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Resolves a path by the rules above to the real path on disk (the last
+// component as spelled when it does not exist yet).
+std::string ResolvePath(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// Images with frames and a handle point, and pixel-exact collisions.
+#pragma once
+#include <memory>
+#include <string>
+#include "platform/types.h"
+
+namespace platform {
+
+class TImage {
+public:
+    TImage() = default;
+    explicit TImage(std::shared_ptr<ImageData> d) : d_(std::move(d)) {}
+    explicit operator bool() const { return d_ != nullptr; }
+    ImageData* get() const { return d_.get(); }
+    bool operator==(const TImage& o) const { return d_ == o.d_; }
+private:
+    std::shared_ptr<ImageData> d_;
+};
+
+enum ImageFlags { kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
+
+// flags -1: the default flags of SetDefaultImageFlags. The path is a file or
+// an "incbin::" name. Null when missing or not a PNG.
+TImage LoadImageResource(const std::string& path, int flags = -1);
+TImage CreateBlankImage(int width, int height, int frames = 1, int flags = -1);
+void SetDefaultImageFlags(int flags);
+void SetAutoCentreHandle(int on);
+void CentreImageHandle(const TImage& image);
+void SetImageHandle(const TImage& image, float x, float y);
+int GetImageWidth(const TImage& image);
+int GetImageHeight(const TImage& image);
+int GetImageFrames(const TImage& image);
+// Copies the back-buffer rectangle of the image's size with its top-left at
+// (x, y) into the frame.
+void GrabImageFromScreen(const TImage& image, int x, int y, int frame = 0);
+// 0xAARRGGBB of one pixel of a frame (0 outside); for tests and tools.
+unsigned ReadImagePixel(const TImage& image, int x, int y, int frame = 0);
+
+int ImagesOverlap(const TImage& image1, float x1, float y1, int frame1,
+                  const TImage& image2, float x2, float y2, int frame2);
+int TransformedImagesOverlap(const TImage& image1, float x1, float y1, int frame1,
+                             float rotation1, float xscale1, float yscale1,
+                             const TImage& image2, float x2, float y2, int frame2,
+                             float rotation2, float xscale2, float yscale2);
+void ClearCollisionLayers(int mask);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Shared between the platform's own areas; not for the programs.
+#pragma once
+#include <SDL.h>
+
+namespace platform::detail {
+
+// app.cpp: starts an SDL subsystem once (the dummy drivers in test mode).
+void EnsureSdl(Uint32 subsystems);
+bool TestMode();
+// input.cpp: takes in pending SDL events and scripted input; counts a poll.
+void PumpEvents();
+
+// display.cpp: the window (null before OpenDisplay or headless) and the
+// mapping between window pixels and the 640x480 picture.
+SDL_Window* Window();
+void WindowToLogical(int wx, int wy, int& lx, int& ly);
+void LogicalToWindow(int lx, int ly, int& wx, int& wy);
+
+}  // namespace platform::detail

@@ -1,0 +1,86 @@
+// Test seams: headless runs, scripted input, records of what the program did.
+// Nothing here is used by the programs themselves.
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::testing {
+
+// Call first: SDL's dummy video and audio drivers, no waiting anywhere
+// (PresentFrame and SleepMillis return at once, the clock is fake), message
+// boxes answered from a script, EndProgram throws ProgramEnded.
+void EnableTestMode();
+bool InTestMode();
+
+// Thrown by EndProgram in test mode.
+struct ProgramEnded {
+    int code = 0;
+};
+// Thrown when a limit of SetLimits is passed, so a test fails instead of hanging.
+struct LimitExceeded : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Called at the end of every PresentFrame with the number of frames presented
+// so far (1 for the first). A test injects input, reads globals or pixels here.
+void SetFrameHook(std::function<void(long frame)> hook);
+long FrameCount();
+// Called every time the platform takes in input (each input query, each
+// present, each IsAppSuspended), with the number of such polls so far; drives
+// the busy waits.
+void SetPollHook(std::function<void(long poll)> hook);
+long PollCount();
+void SetLimits(long max_frames, long max_polls);
+
+// The back buffer.
+unsigned ReadPixel(int x, int y);  // 0x00RRGGBB
+bool SaveBackBufferPng(const std::string& path);
+
+// Scripted input, taken in by the next input poll as if it came from SDL.
+// Keys are Windows virtual-key codes.
+void PressKey(int vk);
+void ReleaseKey(int vk);
+void TapKey(int vk);  // press and release
+void TypeChar(int code);
+void MoveMouseTo(int x, int y);  // in 640x480 coordinates
+void PressMouse(int button);     // 1 left, 2 right, 3 middle
+void ReleaseMouse(int button);
+void ClickMouse(int button);
+void SetFocus(bool active);
+void RequestClose();
+
+// Pads are SDL virtual joysticks; AttachPad gives the new pad's number.
+int AttachPad();
+void DetachPad(int pad);
+void SetPadAxis(int pad, int axis, float value);  // axis 0 x, 1 y; -1.0..1.0
+void SetPadButton(int pad, int button, bool down);
+
+// Message boxes: answers for Confirm in order (1 OK, 0 Cancel; 1 when none
+// is left), and what Notify and Confirm were asked.
+void ScriptConfirmAnswers(std::vector<int> answers);
+const std::vector<std::string>& NotifyLog();
+const std::vector<std::string>& ConfirmLog();
+
+// Sound events, in order: "load", "cue", "volume", "pause", "resume", "stop".
+struct SoundEvent {
+    std::string what;
+    std::string sound;  // the path the sound was loaded from
+    int channel = 0;    // a number per channel, from 1
+    float value = 0;    // volume for "volume"
+};
+const std::vector<SoundEvent>& SoundLog();
+void ClearSoundLog();
+
+// The fake clock of test mode: SleepMillis advances it and is recorded.
+void AdvanceClock(int ms);
+const std::vector<int>& SleepLog();
+
+// Desktop and window size seen by GetWindowRect, and where SetWindowPos put
+// the window, for window placement tests.
+void SetDesktopSize(int width, int height);
+void SetWindowOuterSize(int width, int height);
+void LastWindowPos(int& x, int& y);
+
+}  // namespace platform::testing
