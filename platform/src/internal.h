@@ -17,3 +17,13 @@ void WindowToLogical(int wx, int wy, int& lx, int& ly);
 void LogicalToWindow(int lx, int ly, int& wx, int& wy);
 
 }  // namespace platform::detail
+
+namespace platform::detail {
+
+// test_seams.cpp: PresentFrame calls OnFrame after showing a frame,
+// PumpEvents calls OnPoll each time it takes in input. Both count, enforce
+// the test limits and call the test's hooks.
+void OnFrame();
+void OnPoll();
+
+}  // namespace platform::detail
