@@ -1,0 +1,379 @@
+// Files and folders: case-insensitive path resolution, byte streams, whole
+// files written through a temporary file and a rename, folder listings and
+// removal.
+#include "platform/file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace platform {
+
+// A stream reads from a copy of the whole file in memory, or collects what is
+// written in memory and replaces its file in one rename when it is closed.
+// A writing stream that is dropped without Close still finishes its file when
+// the last handle goes, as a stream collected by a garbage collector would
+// flush itself; only a program killed before that leaves the old file as it was.
+struct StreamData {
+    bool writing = false;
+    bool closed = false;
+    std::string bytes;   // read: the file's bytes; write: what was written
+    std::size_t pos = 0;
+    std::string target;  // write: the file to replace
+
+    ~StreamData() { Finish(); }
+    void Finish();
+};
+
+namespace {
+
+constexpr const char kEmbeddedPrefix[] = "incbin::";
+
+bool IsEmbeddedName(const std::string& path, std::string& name) {
+    const std::size_t n = sizeof(kEmbeddedPrefix) - 1;
+    if (path.size() < n || path.compare(0, n, kEmbeddedPrefix) != 0) return false;
+    name = path.substr(n);
+    return true;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+    std::size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of `folder` that matches `name`: the exact name when it exists,
+// else the first (in byte order) that matches without regard to case, else
+// empty.
+std::string MatchEntry(const std::string& folder, const std::string& name) {
+    if (Exists(folder + name)) return name;
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    std::string best;
+    while (dirent* e = readdir(dir)) {
+        if (SameIgnoringCase(name, e->d_name) && (best.empty() || best > e->d_name)) best = e->d_name;
+    }
+    closedir(dir);
+    return best;
+}
+
+int PathType(const std::string& resolved) {
+    struct stat st;
+    if (resolved.empty() || stat(resolved.c_str(), &st) != 0) return 0;
+    if (S_ISDIR(st.st_mode)) return 2;
+    if (S_ISREG(st.st_mode)) return 1;
+    return 0;
+}
+
+bool ReadFd(int fd, std::string& bytes) {
+    bytes.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Writes the bytes to a new file beside `target` and renames it over the
+// target, so the target is either the old file or the complete new one.
+bool ReplaceFile(const std::string& target, const std::string& bytes) {
+    std::string temp = FolderOf(target) + "/.brindle-XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) return false;
+    // Keep the old file's permissions; a new file gets the usual ones.
+    struct stat st;
+    mode_t mode;
+    if (stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    ok = (close(fd) == 0) && ok;
+    if (ok) ok = rename(name.data(), target.c_str()) == 0;
+    if (!ok) unlink(name.data());
+    return ok;
+}
+
+// Removes the entry `name` of the open folder `dirfd`; a folder with all it
+// holds. Symbolic links are removed themselves, never followed.
+void RemoveTree(int dirfd, const char* name) {
+    int fd = openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        unlinkat(dirfd, name, 0);
+        return;
+    }
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    std::vector<std::string> entries;
+    while (dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) entries.emplace_back(e->d_name);
+    }
+    for (const std::string& e : entries) {
+        struct stat st;
+        if (fstatat(fd, e.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+            RemoveTree(fd, e.c_str());
+        } else {
+            unlinkat(fd, e.c_str(), 0);
+        }
+    }
+    closedir(dir);  // closes fd
+    unlinkat(dirfd, name, AT_REMOVEDIR);
+}
+
+struct Listing {
+    std::vector<std::string> entries;
+    std::size_t next = 0;
+};
+
+std::map<FolderHandle, Listing>& Listings() {
+    static std::map<FolderHandle, Listing> listings;
+    return listings;
+}
+
+}  // namespace
+
+void StreamData::Finish() {
+    if (closed) return;
+    closed = true;
+    if (writing) ReplaceFile(target, bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+}
+
+std::string ResolvePath(const std::string& path) {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    if (p.empty()) return p;
+    std::string out = (p[0] == '/') ? "/" : "";
+    bool matching = true;  // false once a component does not exist
+    std::size_t i = 0;
+    while (i <= p.size()) {
+        std::size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        std::string comp = p.substr(i, j - i);
+        i = j + 1;
+        if (comp.empty()) continue;
+        if (comp != "." && comp != ".." && matching) {
+            std::string found = MatchEntry(out, comp);
+            if (found.empty()) {
+                matching = false;
+            } else {
+                comp = found;
+            }
+        }
+        out += comp;
+        out += '/';
+    }
+    if (out.size() > 1) out.pop_back();
+    return out;
+}
+
+std::string GetCurrentFolder() {
+    std::vector<char> buf(PATH_MAX + 1);
+    if (!getcwd(buf.data(), buf.size())) return {};
+    return std::string(buf.data());
+}
+
+int SetCurrentFolder(const std::string& path) {
+    std::string r = ResolvePath(path);
+    return (!r.empty() && chdir(r.c_str()) == 0) ? 1 : 0;
+}
+
+int GetPathType(const std::string& path) { return PathType(ResolvePath(path)); }
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    std::string name;
+    if (IsEmbeddedName(path, name)) {
+        const unsigned char* data = nullptr;
+        std::size_t size = 0;
+        if (!FindEmbeddedFile(name, data, size)) return false;
+        bytes.assign(reinterpret_cast<const char*>(data), size);
+        return true;
+    }
+    std::string r = ResolvePath(path);
+    if (PathType(r) != 1) return false;
+    int fd = open(r.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ReadFd(fd, bytes);
+    close(fd);
+    return ok;
+}
+
+TStream OpenFileForReading(const std::string& path) {
+    auto d = std::make_shared<StreamData>();
+    if (!ReadWholeFile(path, d->bytes)) return TStream();
+    return TStream(std::move(d));
+}
+
+TStream OpenFileForWriting(const std::string& path) {
+    std::string name;
+    if (IsEmbeddedName(path, name)) return TStream();
+    std::string r = ResolvePath(path);
+    if (r.empty() || PathType(r) == 2) return TStream();
+    // Write through a symbolic link to the file it names.
+    struct stat st;
+    if (lstat(r.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::vector<char> real(PATH_MAX + 1);
+        if (!realpath(r.c_str(), real.data())) return TStream();
+        r = real.data();
+    }
+    std::string folder = FolderOf(r);
+    if (PathType(folder) != 2 || access(folder.c_str(), W_OK) != 0) return TStream();
+    auto d = std::make_shared<StreamData>();
+    d->writing = true;
+    d->target = r;
+    return TStream(std::move(d));
+}
+
+int TStream::ReadInt() const {
+    if (!d_ || d_->writing || d_->closed) return 0;
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4 && d_->pos < d_->bytes.size(); ++k) {
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(d_->bytes[d_->pos++])) << (8 * k);
+    }
+    return static_cast<int>(v);
+}
+
+void TStream::WriteInt(int value) const {
+    if (!d_ || !d_->writing || d_->closed) return;
+    auto v = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k) d_->bytes.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
+}
+
+std::string TStream::ReadLine() const {
+    std::string line;
+    if (!d_ || d_->writing || d_->closed) return line;
+    while (d_->pos < d_->bytes.size()) {
+        char c = d_->bytes[d_->pos++];
+        if (c == '\n') break;
+        if (c != '\r') line.push_back(c);
+    }
+    return line;
+}
+
+void TStream::WriteLine(const std::string& line) const {
+    if (!d_ || !d_->writing || d_->closed) return;
+    d_->bytes += line;
+    d_->bytes += "\r\n";
+}
+
+int TStream::Eof() const {
+    if (!d_ || d_->writing || d_->closed) return 1;
+    return d_->pos >= d_->bytes.size() ? 1 : 0;
+}
+
+void TStream::Close() const {
+    if (d_) d_->Finish();
+}
+
+int RemoveFile(const std::string& path) {
+    std::string r = ResolvePath(path);
+    struct stat st;
+    if (!r.empty() && lstat(r.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(r.c_str());
+    return PathType(ResolvePath(path)) == 1 ? 0 : 1;
+}
+
+int RemoveFolder(const std::string& path, int recurse) {
+    std::string r = ResolvePath(path);
+    if (r.empty()) return 0;
+    struct stat st;
+    if (lstat(r.c_str(), &st) != 0) return 1;
+    if (S_ISLNK(st.st_mode)) {
+        // A link to a folder: the link goes, what it names stays.
+        if (PathType(r) == 2) unlink(r.c_str());
+    } else if (S_ISDIR(st.st_mode)) {
+        if (recurse) {
+            std::string base = r;
+            std::size_t slash = base.rfind('/');
+            std::string folder = FolderOf(base);
+            std::string leaf = slash == std::string::npos ? base : base.substr(slash + 1);
+            int dirfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (dirfd >= 0) {
+                if (!leaf.empty() && leaf != "." && leaf != "..") RemoveTree(dirfd, leaf.c_str());
+                close(dirfd);
+            }
+        } else {
+            rmdir(r.c_str());
+        }
+    }
+    return PathType(ResolvePath(path)) == 2 ? 0 : 1;
+}
+
+FolderHandle OpenFolderListing(const std::string& path) {
+    std::string r = ResolvePath(path);
+    if (PathType(r) != 2) return 0;
+    DIR* dir = opendir(r.c_str());
+    if (!dir) return 0;
+    Listing listing;
+    while (dirent* e = readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) listing.entries.emplace_back(e->d_name);
+    }
+    closedir(dir);
+    std::sort(listing.entries.begin(), listing.entries.end());
+    listing.entries.insert(listing.entries.begin(), {".", ".."});
+    static FolderHandle last = 0;
+    FolderHandle h = ++last;
+    if (h <= 0) h = last = 1;
+    Listings()[h] = std::move(listing);
+    return h;
+}
+
+std::string NextFolderEntry(FolderHandle handle) {
+    auto it = Listings().find(handle);
+    if (it == Listings().end() || it->second.next >= it->second.entries.size()) return {};
+    return it->second.entries[it->second.next++];
+}
+
+void CloseFolderListing(FolderHandle handle) { Listings().erase(handle); }
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+// Paths, streams, whole-file replacement, listings and removal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/file.h"
+#include "temp_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(FilePaths, ComponentsMatchWithoutRegardToCaseAndEitherSeparator) {
+    TempFolder tmp;
+    TempFolder::Write("Config/Settings.CFG", "abcd");
+    std::string bytes;
+    for (const char* p : {"config\\settings.cfg", "CONFIG/SETTINGS.cfg", "./Config\\Settings.CFG"}) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(GetPathType(p), 1);
+        ASSERT_TRUE(ReadWholeFile(p, bytes));
+        EXPECT_EQ(bytes, "abcd");
+    }
+    EXPECT_EQ(GetPathType("config"), 2);
+    EXPECT_EQ(GetPathType("config/missing.cfg"), 0);
+    EXPECT_EQ(GetPathType(""), 0);
+    EXPECT_EQ(ResolvePath(tmp.path() + "\\CONFIG\\settings.cfg"), tmp.path() + "/Config/Settings.CFG");
+
+    // An exact match wins over one that differs in case.
+    TempFolder::Write("Data/a.txt", "lower");
+    TempFolder::Write("Data/A.txt", "upper");
+    ASSERT_TRUE(ReadWholeFile("data/A.txt", bytes));
+    EXPECT_EQ(bytes, "upper");
+    ASSERT_TRUE(ReadWholeFile("data/a.txt", bytes));
+    EXPECT_EQ(bytes, "lower");
+
+    // A new name is created as spelled, inside the folder that matched.
+    TStream s = OpenFileForWriting("config\\New.Dat");
+    ASSERT_TRUE(s);
+    s.WriteInt(7);
+    s.Close();
+    EXPECT_TRUE(fs::is_regular_file("Config/New.Dat"));
+    EXPECT_FALSE(fs::exists("config"));
+}
+
+TEST(FilePaths, CurrentFolderUsesSlashesAndChangesThroughAnySpelling) {
+    TempFolder tmp;
+    fs::create_directories("Game/Data");
+    EXPECT_EQ(GetCurrentFolder(), fs::current_path().string());
+    EXPECT_EQ(SetCurrentFolder("game\\data"), 1);
+    EXPECT_EQ(GetCurrentFolder(), tmp.path() + "/Game/Data");
+    EXPECT_EQ(SetCurrentFolder(".."), 1);
+    EXPECT_EQ(GetCurrentFolder(), tmp.path() + "/Game");
+    EXPECT_EQ(SetCurrentFolder("nowhere"), 0);
+    EXPECT_EQ(GetCurrentFolder(), tmp.path() + "/Game");
+}
+
+TEST(FileStreams, IntegersAreLittleEndianAndMissingBytesReadAsZero) {
+    TempFolder tmp;
+    TStream w = OpenFileForWriting("n.dat");
+    ASSERT_TRUE(w);
+    for (int v : {0, 1, -1, 0x12345678, INT32_MIN, INT32_MAX}) w.WriteInt(v);
+    w.Close();
+    EXPECT_EQ(TempFolder::Read("n.dat").substr(12, 4), std::string("\x78\x56\x34\x12", 4));
+    TStream r = OpenFileForReading("N.DAT");
+    ASSERT_TRUE(r);
+    for (int v : {0, 1, -1, 0x12345678, INT32_MIN, INT32_MAX}) EXPECT_EQ(r.ReadInt(), v);
+    EXPECT_EQ(r.Eof(), 1);
+    EXPECT_EQ(r.ReadInt(), 0);
+
+    // A file cut short: the bytes present stay the low-order bytes, the rest 0.
+    TempFolder::Write("short.dat", std::string("\x05\x00\x00\x00\x34\x12", 6));
+    TStream s = OpenFileForReading("short.dat");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.ReadInt(), 5);
+    EXPECT_EQ(s.Eof(), 0);
+    EXPECT_EQ(s.ReadInt(), 0x1234);
+    EXPECT_EQ(s.ReadInt(), 0);
+    EXPECT_EQ(s.ReadInt(), 0);
+
+    TempFolder::Write("empty.dat", "");
+    TStream e = OpenFileForReading("empty.dat");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e.Eof(), 1);
+    EXPECT_EQ(e.ReadInt(), 0);
+    EXPECT_EQ(e.ReadLine(), "");
+}
+
+TEST(FileStreams, LinesAreWrittenWithCrLfAndReadUpToLf) {
+    TempFolder tmp;
+    TStream w = OpenFileForWriting("info.dat");
+    ASSERT_TRUE(w);
+    w.WriteLine("Crawlex");
+    w.WriteLine("");
+    w.WriteLine("\xe9t\xe9");
+    w.Close();
+    EXPECT_EQ(TempFolder::Read("info.dat"), "Crawlex\r\n\r\n\xe9t\xe9\r\n");
+
+    TempFolder::Write("mixed.dat", "one\r\ntwo\nthree");
+    TStream r = OpenFileForReading("mixed.dat");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.ReadLine(), "one");
+    EXPECT_EQ(r.ReadLine(), "two");
+    EXPECT_EQ(r.Eof(), 0);
+    EXPECT_EQ(r.ReadLine(), "three");
+    EXPECT_EQ(r.Eof(), 1);
+    EXPECT_EQ(r.ReadLine(), "");
+}
+
+TEST(FileStreams, NullAndMisusedStreamsAreHarmless) {
+    TempFolder tmp;
+    EXPECT_FALSE(OpenFileForReading("missing.dat"));
+    EXPECT_FALSE(OpenFileForReading("."));
+    EXPECT_FALSE(OpenFileForWriting("no/such/folder/x.dat"));
+    fs::create_directory("folder");
+    EXPECT_FALSE(OpenFileForWriting("FOLDER"));
+    EXPECT_FALSE(OpenFileForWriting("incbin::anything"));
+
+    TStream null;
+    null.WriteInt(1);
+    null.WriteLine("x");
+    EXPECT_EQ(null.ReadInt(), 0);
+    EXPECT_EQ(null.ReadLine(), "");
+    EXPECT_EQ(null.Eof(), 1);
+    null.Close();
+    TIO::Close(null);
+
+    TStream w = OpenFileForWriting("w.dat");
+    ASSERT_TRUE(w);
+    w.WriteInt(3);
+    EXPECT_EQ(w.ReadInt(), 0);
+    w.Close();
+    w.Close();
+    w.WriteInt(4);  // after Close: ignored
+    EXPECT_EQ(TempFolder::Read("w.dat"), std::string("\x03\0\0\0", 4));
+}
+
+TEST(FileStreams, EmbeddedFilesReadByName) {
+    static const char data[] = {1, 0, 0, 0, 'h', 'i', '\r', '\n'};
+    RegisterEmbeddedFile("Media/Blob.bin", data, sizeof data);
+    TStream s = OpenFileForReading("incbin::media\\blob.BIN");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.ReadInt(), 1);
+    EXPECT_EQ(s.ReadLine(), "hi");
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile("incbin::Media/Blob.bin", bytes));
+    EXPECT_EQ(bytes.size(), sizeof data);
+    EXPECT_FALSE(ReadWholeFile("incbin::Media/Other.bin", bytes));
+}
+
+// The old file stays whole until a writing stream is closed; a program killed
+// before that leaves it untouched and leaves no other file behind.
+TEST(FileReplace, AnInterruptedWriteLeavesTheOldFileWhole) {
+    TempFolder tmp;
+    TempFolder::Write("hiscore.dat", std::string("\x10\x27\0\0", 4));
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TStream s = OpenFileForWriting("HISCORE.DAT");
+        s.WriteInt(99);
+        _exit(s ? 0 : 1);  // ends without closing or running destructors
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(TempFolder::Read("hiscore.dat"), std::string("\x10\x27\0\0", 4));
+
+    TStream s = OpenFileForWriting("hiscore.dat");
+    s.WriteInt(5);
+    EXPECT_EQ(TempFolder::Read("hiscore.dat"), std::string("\x10\x27\0\0", 4));
+    s.Close();
+    EXPECT_EQ(TempFolder::Read("hiscore.dat"), std::string("\x05\0\0\0", 4));
+
+    // A stream dropped without Close finishes its file when the last handle goes.
+    {
+        TStream dropped = OpenFileForWriting("hiscore.dat");
+        dropped.WriteInt(6);
+    }
+    EXPECT_EQ(TempFolder::Read("hiscore.dat"), std::string("\x06\0\0\0", 4));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"hiscore.dat"});
+}
+
+TEST(FileRemove, RemoveFileTellsWhetherTheFileIsGone) {
+    TempFolder tmp;
+    TempFolder::Write("Data/HiScore.dat", "x");
+    EXPECT_EQ(RemoveFile("data\\hiscore.dat"), 1);
+    EXPECT_FALSE(fs::exists("Data/HiScore.dat"));
+    EXPECT_EQ(RemoveFile("data\\hiscore.dat"), 1);  // nothing there: nothing remains
+    EXPECT_EQ(RemoveFile("Data"), 1);               // a folder is no file and stays
+    EXPECT_TRUE(fs::is_directory("Data"));
+}
+
+TEST(FileRemove, RecursiveRemovalNeverFollowsLinksOutOfTheFolder) {
+    TempFolder tmp;
+    TempFolder::Write("outside/keep.txt", "keep");
+    TempFolder::Write("Game/data/info.dat", "x");
+    TempFolder::Write("Game/data/deep/more/file.bin", "y");
+    fs::create_directory_symlink(tmp.path() + "/outside", "Game/link-to-outside");
+    fs::create_directory_symlink(tmp.path() + "/outside", "Game/data/deep/link2");
+    fs::create_symlink(tmp.path() + "/outside/keep.txt", "Game/file-link");
+
+    EXPECT_EQ(RemoveFolder("Game", 0), 0);  // not empty, not recursive
+    EXPECT_TRUE(fs::exists("Game/data/info.dat"));
+
+    EXPECT_EQ(RemoveFolder("GAME", 1), 1);
+    EXPECT_FALSE(fs::exists("Game"));
+    EXPECT_EQ(TempFolder::Read("outside/keep.txt"), "keep");
+
+    // A link given as the folder itself: the link goes, its target stays.
+    fs::create_directory_symlink(tmp.path() + "/outside", "alias");
+    EXPECT_EQ(RemoveFolder("alias", 1), 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("alias")));
+    EXPECT_EQ(TempFolder::Read("outside/keep.txt"), "keep");
+
+    EXPECT_EQ(RemoveFolder("never-there", 1), 1);
+    fs::create_directory("empty");
+    EXPECT_EQ(RemoveFolder("EMPTY", 0), 1);
+}
+
+TEST(FileListing, EntriesComeInAStableOrderWithDotsFirstAndEmptyAtTheEnd) {
+    TempFolder tmp;
+    TempFolder::Write("b.txt", "");
+    TempFolder::Write("Zeta/x", "");
+    TempFolder::Write("alpha/y", "");
+    FolderHandle h = OpenFolderListing(".");
+    ASSERT_NE(h, 0);
+    std::vector<std::string> got;
+    for (std::string e = NextFolderEntry(h); !e.empty(); e = NextFolderEntry(h)) got.push_back(e);
+    EXPECT_EQ(got, (std::vector<std::string>{".", "..", "Zeta", "alpha", "b.txt"}));
+    EXPECT_EQ(NextFolderEntry(h), "");
+    CloseFolderListing(h);
+    EXPECT_EQ(NextFolderEntry(h), "");
+    EXPECT_EQ(OpenFolderListing("missing"), 0);
+    EXPECT_EQ(OpenFolderListing("b.txt"), 0);
+}
