@@ -1,0 +1,120 @@
+#include "canvas.h"
+#include <algorithm>
+#include <cmath>
+
+namespace assets {
+
+static uint8_t clamp8(float v) {
+    return static_cast<uint8_t>(v < 0.0f ? 0.0f : v > 255.0f ? 255.0f : v + 0.5f);
+}
+
+Rgba mix(Rgba a, Rgba b, float t) {
+    return Rgba{clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t),
+                clamp8(a.b + (b.b - a.b) * t), clamp8(a.a + (b.a - a.a) * t)};
+}
+
+Rgba scale(Rgba c, float k) {
+    return Rgba{clamp8(c.r * k), clamp8(c.g * k), clamp8(c.b * k), c.a};
+}
+
+Canvas::Canvas(int w, int h, Rgba fill) : w_(w), h_(h), px_(static_cast<size_t>(w) * static_cast<size_t>(h), fill) {}
+
+void Canvas::blend(int x, int y, Rgba c, float alpha) {
+    if (!inside(x, y)) return;
+    float a = alpha * static_cast<float>(c.a) / 255.0f;
+    if (a <= 0.0f) return;
+    Rgba& d = px_[idx(x, y)];
+    float da = static_cast<float>(d.a) / 255.0f;
+    float oa = a + da * (1.0f - a);
+    auto ch = [&](uint8_t s, uint8_t dd) {
+        return clamp8((static_cast<float>(s) * a + static_cast<float>(dd) * da * (1.0f - a)) / oa);
+    };
+    d = Rgba{ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), clamp8(oa * 255.0f)};
+}
+
+void Canvas::add(int x, int y, Rgba c, float k) {
+    if (!inside(x, y)) return;
+    Rgba& d = px_[idx(x, y)];
+    d = Rgba{clamp8(d.r + c.r * k), clamp8(d.g + c.g * k), clamp8(d.b + c.b * k), 255};
+}
+
+void Canvas::fill_rect(int x, int y, int w, int h, Rgba c) {
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) set(i, j, c);
+}
+
+void Canvas::fill_circle(float cx, float cy, float r, Rgba c) {
+    int x0 = static_cast<int>(std::floor(cx - r)), x1 = static_cast<int>(std::ceil(cx + r));
+    int y0 = static_cast<int>(std::floor(cy - r)), y1 = static_cast<int>(std::ceil(cy + r));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            if (dx * dx + dy * dy <= r * r) set(x, y, c);
+        }
+}
+
+void Canvas::glow(float cx, float cy, float r, Rgba c, float strength) {
+    int x0 = static_cast<int>(std::floor(cx - r)), x1 = static_cast<int>(std::ceil(cx + r));
+    int y0 = static_cast<int>(std::floor(cy - r)), y1 = static_cast<int>(std::ceil(cy + r));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+            float d = std::sqrt(dx * dx + dy * dy) / r;
+            if (d < 1.0f) add(x, y, c, strength * (1.0f - d) * (1.0f - d));
+        }
+}
+
+void Canvas::line(int x0, int y0, int x1, int y1, Rgba c) {
+    int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1, err = dx + dy;
+    for (;;) {
+        set(x0, y0, c);
+        if (x0 == x1 && y0 == y1) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x0 += sx; }
+        if (e2 <= dx) { err += dx; y0 += sy; }
+    }
+}
+
+void Canvas::paste(const Canvas& src, int x, int y) {
+    for (int j = 0; j < src.h_; ++j)
+        for (int i = 0; i < src.w_; ++i) {
+            Rgba c = src.get(i, j);
+            if (c.a >= 128) set(x + i, y + j, Rgba{c.r, c.g, c.b, 255});
+        }
+}
+
+void Canvas::paste_tinted(const Canvas& src, int x, int y, Rgba tint) {
+    for (int j = 0; j < src.h_; ++j)
+        for (int i = 0; i < src.w_; ++i) {
+            Rgba c = src.get(i, j);
+            if (c.a >= 128)
+                set(x + i, y + j, Rgba{static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                                       static_cast<uint8_t>(c.b * tint.b / 255), 255});
+        }
+}
+
+Canvas Canvas::resized(int w, int h) const {
+    Canvas out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, get(x * w_ / w, y * h_ / h));
+    return out;
+}
+
+Canvas Canvas::shrunk(int f) const {
+    Canvas out(w_ / f, h_ / f);
+    for (int y = 0; y < out.h_; ++y)
+        for (int x = 0; x < out.w_; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (int j = 0; j < f; ++j)
+                for (int i = 0; i < f; ++i) {
+                    Rgba c = get(x * f + i, y * f + j);
+                    float ca = static_cast<float>(c.a);
+                    r += c.r * ca; g += c.g * ca; b += c.b * ca; a += ca;
+                }
+            if (a > 0) out.set(x, y, Rgba{clamp8(r / a), clamp8(g / a), clamp8(b / a), clamp8(a / static_cast<float>(f * f))});
+        }
+    return out;
+}
+
+}  // namespace assets

@@ -1,0 +1,103 @@
+// Reads generated pictures and sounds back for the asset tests.
+#pragma once
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace asset_test {
+
+inline const std::string kGenerated = std::string(BRINDLE_BINARY_DIR) + "/generated";
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    bool ok() const { return width > 0; }
+    const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4]; }
+    // What the games see: black and transparent pixels are see-through.
+    bool opaque(int x, int y) const {
+        const uint8_t* p = at(x, y);
+        return p[3] >= 128 && (p[0] | p[1] | p[2]) != 0;
+    }
+};
+
+inline Picture read_png(const std::string& path) {
+    Picture pic;
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return pic;
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> buf(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) return pic;
+    pic.width = static_cast<int>(img.width);
+    pic.height = static_cast<int>(img.height);
+    pic.rgba = std::move(buf);
+    return pic;
+}
+
+struct Sound {
+    int rate = 0, channels = 0;
+    std::vector<float> samples;  // interleaved
+    bool ok() const { return rate > 0; }
+    size_t frames() const { return channels ? samples.size() / static_cast<size_t>(channels) : 0; }
+    float seconds() const { return rate ? static_cast<float>(frames()) / static_cast<float>(rate) : 0.0f; }
+    float peak() const {
+        float m = 0;
+        for (float v : samples) m = std::max(m, std::fabs(v));
+        return m;
+    }
+    float rms() const {
+        double s = 0;
+        for (float v : samples) s += static_cast<double>(v) * v;
+        return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(s / static_cast<double>(samples.size())));
+    }
+    float mean() const {
+        double s = 0;
+        for (float v : samples) s += v;
+        return samples.empty() ? 0.0f : static_cast<float>(s / static_cast<double>(samples.size()));
+    }
+};
+
+inline Sound read_ogg(const std::string& path) {
+    Sound snd;
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return snd;
+    vorbis_info* vi = ov_info(&vf, -1);
+    snd.rate = static_cast<int>(vi->rate);
+    snd.channels = vi->channels;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n <= 0) break;
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < snd.channels; ++c) snd.samples.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+    return snd;
+}
+
+// The largest jump between neighbouring sample frames, over all channels;
+// with `wrap` also from the last frame back to the first.
+inline float largest_step(const Sound& s, size_t from, size_t to) {
+    float m = 0;
+    for (size_t i = from + 1; i < to; ++i)
+        for (int c = 0; c < s.channels; ++c) {
+            size_t k = static_cast<size_t>(c);
+            m = std::max(m, std::fabs(s.samples[i * static_cast<size_t>(s.channels) + k] -
+                                      s.samples[(i - 1) * static_cast<size_t>(s.channels) + k]));
+        }
+    return m;
+}
+
+inline float seam_step(const Sound& s) {
+    float m = 0;
+    const size_t last = (s.frames() - 1) * static_cast<size_t>(s.channels);
+    for (int c = 0; c < s.channels; ++c)
+        m = std::max(m, std::fabs(s.samples[static_cast<size_t>(c)] - s.samples[last + static_cast<size_t>(c)]));
+    return m;
+}
+
+}  // namespace asset_test
