@@ -1,39 +1,49 @@
-// Settings reader, display opening, frame presentation and the window's
-// position and icon.
+// Settings reader, display opening and frame presentation.
 #include "platform/platform.h"
 #include "shell/shell.h"
 
 namespace SHELL_NAMESPACE {
 
+using namespace platform;
+
 int load_settings() {
-    // TODO(crawlex-core)
+    const std::string saved = GetCurrentFolder();
+    SetCurrentFolder("..");
+    // A folder of that name, or a file that does not open, counts as no file.
+    const char* path = "config\\settings.cfg";
+    if (GetPathType(path) == 1) {
+        if (TStream in = OpenFileForReading(path)) {
+            int f[17];
+            for (int& v : f) v = in.ReadInt();
+            TIO::Close(in);
+            windowed = f[2];
+            gp_l = static_cast<float>(f[8]);
+            gp_r = static_cast<float>(f[9]);
+            gp_u = static_cast<float>(f[10]);
+            gp_d = static_cast<float>(f[11]);
+            gp1_l = static_cast<float>(f[12]);
+            gp1_r = static_cast<float>(f[13]);
+            gp1_u = static_cast<float>(f[14]);
+            gp1_d = static_cast<float>(f[15]);
+            g_dpth = f[16];
+        }
+    }
+    SetCurrentFolder(saved);
     return 0;
 }
 
 int open_display() {
     if (windowed != 0) {
-        platform::OpenDisplay(640, 480, 0, 60, 2);
-        center_window(platform::GetActiveWindow());
-        set_window_icon(platform::ProgramFilePath(), platform::GetActiveWindow());
+        OpenDisplay(640, 480, 0, 60, 2);
+        center_window(GetActiveWindow());
+        set_window_icon(ProgramFilePath(), GetActiveWindow());
     } else {
         gfx_depth = g_dpth * 16 + 16;
-        platform::OpenDisplay(640, 480, gfx_depth, 60, 2);
+        OpenDisplay(640, 480, gfx_depth, 60, 2);
     }
     return 0;
 }
 
-void present_frame() { platform::PresentFrame(windowed != 0 ? 1 : -1); }
-
-int center_window(platform::WindowHandle window) {
-    // TODO(crawlex-core)
-    (void)window;
-    return 0;
-}
-
-int set_window_icon(const std::string& path, platform::WindowHandle window) {
-    // TODO(crawlex-core)
-    (void)path, (void)window;
-    return 0;
-}
+void present_frame() { PresentFrame(windowed != 0 ? 1 : -1); }
 
 }  // namespace SHELL_NAMESPACE

@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/bndraw.h"
+#include "shell/window.h"
 #include "shell_config.h"
 
 namespace SHELL_NAMESPACE {
@@ -18,8 +19,6 @@ int load_settings();
 int open_display();
 // Presents the back buffer: vertical sync in a window, paced in full screen.
 void present_frame();
-int center_window(platform::WindowHandle window);
-int set_window_icon(const std::string& path, platform::WindowHandle window);
 
 // The maker-logo splash; a close request sets quit_flag.
 int show_logo(int vertical_offset);

@@ -1,23 +1,65 @@
 // Sound effects, looped music and the pause while the window is inactive.
+#include <vector>
+
 #include "platform/platform.h"
 #include "shell/shell.h"
 
 namespace SHELL_NAMESPACE {
 
-int play_sfx(const platform::TSound& sound) {
-    // TODO(crawlex-core)
-    (void)sound;
+using namespace platform;
+
+int play_sfx(const TSound& sound) {
+    // A sound that did not load stays silent.
+    if (!sound) return 0;
+    TChannel channel = TSound::Cue(sound);
+    channel.SetVolume(sfx_volume);
+    channel.SetPaused(0);
     return 0;
 }
 
+namespace {
+
+std::string music_file(int track) {
+    switch (track) {
+#ifdef SHELL_MUSIC_TRACK_1
+        case 1: return SHELL_MUSIC_TRACK_1;
+#endif
+#ifdef SHELL_MUSIC_TRACK_2
+        case 2: return SHELL_MUSIC_TRACK_2;
+#endif
+        default: return "";
+    }
+}
+
+}  // namespace
+
 int play_music(int track) {
-    // TODO(crawlex-core)
-    (void)track;
+    const TSound sound = TSound::Load(music_file(track), 1);
+    // The previous channel is released, not stopped: callers stop it first.
+    // A track that did not load leaves a silent, empty channel.
+    music_channel = sound ? TSound::Cue(sound) : TChannel();
+    music_channel.SetVolume(music_volume);
+    music_channel.SetPaused(0);
     return 0;
 }
 
 int pause_when_suspended() {
-    // TODO(crawlex-core)
+    if (IsAppSuspended() == 0) return 0;
+    // Pause only what plays, and resume exactly that afterwards.
+    std::vector<TChannel> paused;
+    auto pause = [&](const TChannel& channel) {
+        if (channel.Playing() == 1) {
+            paused.push_back(channel);
+            channel.SetPaused(1);
+        }
+    };
+    pause(music_channel);
+#ifdef SHELL_PAUSE_UFO_CHANNEL
+    SHELL_PAUSE_UFO_CHANNEL(pause);
+#endif
+    while (IsAppSuspended() != 0) {
+    }
+    for (const TChannel& channel : paused) channel.SetPaused(0);
     return 0;
 }
 

@@ -9,10 +9,9 @@
 
 #define WEAK __attribute__((weak))
 
+// Nothing here may need the platform library: this library must come after
+// it on the link line.
 namespace platform {
-namespace detail {
-void OnFrame();
-}
 
 // app.h
 WEAK void InitPlatform(int, char**) {}
@@ -24,7 +23,9 @@ WEAK void TSystemDriver::Notify(const std::string&, int) {}
 WEAK int TSystemDriver::Confirm(const std::string&, int) { return 1; }
 WEAK void OpenWebPage(const std::string&) {}
 WEAK void EndProgram() {
-    if (testing::InTestMode()) throw testing::ProgramEnded{0};
+    // Test mode sets the dummy video driver.
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    if (video && std::string(video) == "dummy") throw testing::ProgramEnded{0};
     std::exit(0);
 }
 WEAK void SleepMillis(int) {}
@@ -45,7 +46,7 @@ WEAK TChannel TAudioDriver::AllocChannel() { return {}; }
 
 // display.h
 WEAK int OpenDisplay(int, int, int, int, int) { return 0; }
-WEAK void PresentFrame(int) { detail::OnFrame(); }
+WEAK void PresentFrame(int) {}
 WEAK int GetGraphicsWidth() { return 640; }
 WEAK int GetGraphicsHeight() { return 480; }
 WEAK void ClearBackBuffer() {}
