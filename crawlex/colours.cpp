@@ -1,17 +1,49 @@
 #include "crawlex/colours.h"
 
 #include "crawlex/globals.h"
+#include "platform/draw.h"
+#include "platform/text.h"
 
 namespace crawlex {
 
+using namespace platform;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Ids 1 to 5: red, green, blue, magenta, yellow.
+constexpr Rgb kColours[5] = {
+    {196, 2, 2}, {43, 230, 0}, {0, 6, 230}, {196, 2, 153}, {255, 252, 5},
+};
+
+int random_colour_id() { return TruncateToInt(RandomBetween(5.0f, 0.0f) + 1.0f); }
+
+// Both ids are drawn anew in every attempt until they differ.
+void pick_pair(int& first, int& second) {
+    do {
+        first = random_colour_id();
+        second = random_colour_id();
+    } while (first == second);
+}
+
+}  // namespace
+
 int set_colour(int id) {
-    // TODO(crawlex-ui)
-    (void)id;
+    if (id >= 1 && id <= 5) {
+        const Rgb& c = kColours[id - 1];
+        SetDrawColour(c.r, c.g, c.b);
+    }
     return 0;
 }
 
 int pick_colours() {
-    // TODO(crawlex-ui)
+    pick_pair(p1_col, p2_col);
+    pick_pair(mush_col_a, mush_col_b);
+    pick_pair(crawl_col_a, crawl_col_b);
+    pick_pair(insect_col_a, insect_col_b);
     return 0;
 }
 

@@ -1,21 +1,140 @@
 #include "crawlex/media.h"
 
+#include "crawlex/colours.h"
 #include "crawlex/globals.h"
+#include "crawlex/player.h"
+#include "platform/platform.h"
+#include "shell/bndraw.h"
 
 namespace crawlex {
 
+using namespace platform;
+
+namespace {
+
+// Where the sprite sheet holds its frames.
+constexpr int kTileFrames = 31;
+constexpr int kInsectFrames = 12;
+
+// Text colour of the score line and of the menus.
+void text_colour() { SetDrawColour(200, 200, 10); }
+
+// lives - 1 spare ships from x0 on, step pixels apart, first layer in
+// `own` and second layer in `other`.
+void draw_spare_ships(int lives, int x0, int step, int own, int other) {
+    for (int i = 0; i < lives - 1; ++i) {
+        float x = static_cast<float>(x0 + step * i);
+        set_colour(own);
+        draw->i3d(img_tiles, x, 472, 8, static_cast<float>(holo), 0, 1);
+        set_colour(other);
+        draw->i3d(img_tiles, x, 472, 9, static_cast<float>(holo), 0, 1);
+    }
+}
+
+}  // namespace
+
+std::string score_text(const std::string& prefix, int score) {
+    return prefix + (score >= 10 ? "" : "0") + StringFromInt(score);
+}
+
 int load_media() {
-    // TODO(crawlex-ui)
+    font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, 4);
+    SelectImageFont(font);
+
+    img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", -1);
+    img_pointer = LoadImageResource("incbin::graphx\\pointer.png", -1);
+    TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", -1);
+
+    // Cut the frames out of the sheet by drawing it and grabbing the back
+    // buffer; the next frame clears what is left there.
+    ClearBackBuffer();
+    SetDrawColour(255, 255, 255);
+    SetDrawAlpha(1.0f);
+    SetBlendMode(kMaskBlend);
+    SetDrawTransform(0, 1, 1);
+    DrawImageFrame(sheet, 0, 0, 0);
+    GrabImageFromScreen(img_logo, 1, 37, 0);
+    for (int i = 0; i < kTileFrames; ++i) GrabImageFromScreen(img_tiles, 1 + 11 * i, 1, i);
+    for (int i = 0; i < kInsectFrames; ++i) GrabImageFromScreen(img_insects, 1 + 21 * i, 14, i);
+
+    snd_flea = TSound::Load("data\\flea.ogg", 0);
+    snd_p1shot = TSound::Load("data\\p1shot.ogg", 0);
+    snd_p2shot = TSound::Load("data\\p2shot.ogg", 0);
+    snd_bonus = TSound::Load("data\\bonus.ogg", 0);
+    snd_shroom = TSound::Load("data\\shroom.ogg", 0);
+    snd_thump = TSound::Load("data\\thump.ogg", 0);
+    snd_explode = TSound::Load("data\\explode.ogg", 0);
+    snd_spider = TSound::Load("data\\spider.ogg", 0);
+    snd_x1life = TSound::Load("data\\x1life.ogg", 0);
+    snd_scorpion = TSound::Load("data\\scorpion.ogg", 0);
+    snd_stage = TSound::Load("data\\stage.ogg", 0);
+    snd_mosquito = TSound::Load("data\\mosquito.ogg", 0);
     return 0;
 }
 
 int draw_playfield() {
-    // TODO(crawlex-ui)
+    ClearBackBuffer();
+    const float eye = static_cast<float>(holo);
+    if (game_state == kStatePause) {
+        // The grabbed picture of play, darkened and tinted blue, plainly.
+        SetDrawColour(50, 50, 100);
+        SetBlendMode(kMaskBlend);
+        DrawImageFrame(img_screen, 0, 0, 0);
+    } else {
+        SetDrawColour(255, 255, 255);
+        if (mode_3d != 0) {
+            // Two additive eye pairs, 4 pixels less deep than the sprites.
+            draw->sip(kLightBlend, 1.0f, 0, 1.0f, 1.0f);
+            draw->i3d(img_bg, 0, 0, 0, eye - 4, 0, 2);
+        } else {
+            draw->sip(kAlphaBlend, 0.6f, 0, 1.0f, 1.0f);
+            DrawImageFrame(img_bg, 0, 0, 0);
+        }
+    }
+
+    SetDrawColour(255, 255, 255);
+    draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
+    for (int y = 30; y <= 450; y += 10) {
+        draw->i3d(img_tiles, 165, static_cast<float>(y), 0, eye, 0, 2);
+        draw->i3d(img_tiles, 475, static_cast<float>(y), 4, eye, 0, 2);
+    }
+    for (int x = 175; x <= 465; x += 10) {
+        draw->i3d(img_tiles, static_cast<float>(x), 20, 2, eye, 0, 2);
+        draw->i3d(img_tiles, static_cast<float>(x), 460, 6, eye, 0, 2);
+    }
+    draw->i3d(img_tiles, 165, 20, 1, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 20, 3, eye, 0, 2);
+    draw->i3d(img_tiles, 165, 460, 5, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 460, 7, eye, 0, 2);
     return 0;
 }
 
 int draw_hud() {
-    // TODO(crawlex-ui)
+    const float eye = static_cast<float>(holo);
+    text_colour();
+    draw->sip(kAlphaBlend, 1.0f, 0, 1.0f, 1.0f);
+
+    draw->t3d(score_text("1up ", p1->score), 172, 0, eye, 0, 2);
+
+    std::string best = score_text("", hiscore);
+    draw->t3d(best, static_cast<float>(320 - MeasureTextWidth(best) / 2), 0, eye, 0, 2);
+
+    std::string second = score_text("2up ", p2->score);
+    draw->t3d(second, static_cast<float>(468 - MeasureTextWidth(second)), 0, eye, 0, 2);
+
+    if (game_state != kStatePlay) return 0;
+
+    draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
+    draw_spare_ships(p1->lives, 175, 12, p1_col, p2_col);
+    if (versus != 0) {
+        draw_spare_ships(p2->lives, 465, -12, p2_col, p1_col);
+        text_colour();
+        draw->sip(kAlphaBlend, 1.0f, 0, 1.0f, 1.0f);
+        if (p1->lives == 0) draw->t3d("Game Over", 175, 466, eye, 0, 1);
+        if (p2->lives == 0) {
+            draw->t3d("Game Over", static_cast<float>(465 - MeasureTextWidth("Game Over")), 466, eye, 0, 1);
+        }
+    }
     return 0;
 }
 

@@ -20,8 +20,12 @@ public:
     int update();
     // Reads the inputs of both players.
     int get_inputs();
-    // Returns once the mouse and pad buttons are released.
+    // Returns once the mouse and pad buttons are released, or after
+    // kMaxFlushPasses passes when a button never lets go.
     int flush_inputs();
+
+    // Most passes flush_inputs makes.
+    static constexpr int kMaxFlushPasses = 20000;
 };
 
 }  // namespace crawlex
