@@ -1,0 +1,356 @@
+// The display: a CPU back buffer shown through one SDL window and one
+// streaming texture, frame pacing, and the window's title and placement.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/src/internal.h"
+#include "platform/src/png_codec.h"
+#include "platform/src/raster.h"
+#include "platform/testing.h"
+
+namespace platform {
+namespace {
+
+// SDL objects are destroyed only while SDL's video is still up; after
+// SDL_Quit they are gone already.
+struct WindowDeleter {
+    void operator()(SDL_Window* w) const {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DestroyWindow(w);
+    }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* r) const {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DestroyRenderer(r);
+    }
+};
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const {
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_DestroyTexture(t);
+    }
+};
+
+constexpr WindowHandle kProgramWindow = 1;
+constexpr WindowHandle kDesktopWindow = 2;
+
+struct Display {
+    bool open = false;
+    bool fullscreen = false;
+    int width = 0, height = 0;
+    int hertz = 60;
+    std::vector<std::uint32_t> back;
+    std::uint32_t clear_colour = 0;
+    // Declared in this order so the texture and renderer go before the window.
+    std::unique_ptr<SDL_Window, WindowDeleter> window;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    bool vsync = false;
+    Uint64 next_frame = 0;  // performance-counter time the next paced frame is due
+    std::string title;
+    // Test mode's desktop and window, for placement tests.
+    int test_desktop_w = 1024, test_desktop_h = 768;
+    int test_outer_w = 0, test_outer_h = 0;  // 0: the display's size
+    int test_x = 0, test_y = 0;
+
+    ~Display() {
+        texture.reset();
+        renderer.reset();
+        window.reset();
+    }
+};
+
+Display& D() {
+    static Display d;
+    return d;
+}
+
+void CloseWindow(Display& d) {
+    d.texture.reset();
+    d.renderer.reset();
+    d.window.reset();
+    d.vsync = false;
+}
+
+// The period of a paced frame in performance-counter ticks.
+Uint64 Period(double ms) { return static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * ms / 1000.0); }
+
+// Waits until the next frame is due: a sleep for most of the wait, then a
+// short spin for precision. A program that fell far behind starts afresh
+// instead of rushing frames to catch up.
+void Pace(Display& d, double ms) {
+    Uint64 period = Period(ms);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (d.next_frame == 0 || now > d.next_frame + period) {
+        d.next_frame = now + period;
+        return;
+    }
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    while (now < d.next_frame) {
+        Uint64 left_ms = (d.next_frame - now) * 1000 / freq;
+        if (left_ms > 2) SDL_Delay(static_cast<Uint32>(left_ms - 2));
+        now = SDL_GetPerformanceCounter();
+    }
+    d.next_frame += period;
+}
+
+double RefreshMs(const Display& d) {
+    int hz = d.hertz > 0 ? d.hertz : 60;
+    if (d.window) {
+        SDL_DisplayMode mode;
+        int index = SDL_GetWindowDisplayIndex(d.window.get());
+        if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
+            hz = mode.refresh_rate;
+        }
+    }
+    return 1000.0 / hz;
+}
+
+void Show(Display& d) {
+    if (!d.renderer || !d.texture) return;
+    SDL_UpdateTexture(d.texture.get(), nullptr, d.back.data(), d.width * 4);
+    SDL_SetRenderDrawColor(d.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer.get());
+    SDL_RenderCopy(d.renderer.get(), d.texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(d.renderer.get());
+}
+
+// The picture's scale and offset inside the window (full screen keeps 4:3).
+void Viewport(const Display& d, double& scale, double& ox, double& oy) {
+    scale = 1;
+    ox = oy = 0;
+    if (!d.window || !d.fullscreen || d.width <= 0 || d.height <= 0) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(d.window.get(), &ww, &wh);
+    if (ww <= 0 || wh <= 0) return;
+    scale = std::min(static_cast<double>(ww) / d.width, static_cast<double>(wh) / d.height);
+    ox = (ww - d.width * scale) / 2;
+    oy = (wh - d.height * scale) / 2;
+}
+
+}  // namespace
+
+namespace detail {
+
+Surface BackBuffer() {
+    Display& d = D();
+    if (d.back.empty()) return {};
+    return Surface{d.back.data(), d.width, d.height};
+}
+
+SDL_Window* Window() { return D().window.get(); }
+
+void WindowToLogical(int wx, int wy, int& lx, int& ly) {
+    double scale, ox, oy;
+    Viewport(D(), scale, ox, oy);
+    lx = static_cast<int>(std::floor((wx - ox) / scale));
+    ly = static_cast<int>(std::floor((wy - oy) / scale));
+}
+
+void LogicalToWindow(int lx, int ly, int& wx, int& wy) {
+    double scale, ox, oy;
+    Viewport(D(), scale, ox, oy);
+    wx = static_cast<int>(std::lround(lx * scale + ox));
+    wy = static_cast<int>(std::lround(ly * scale + oy));
+}
+
+}  // namespace detail
+
+int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
+    Display& d = D();
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return 0;
+    CloseWindow(d);
+    d.width = width;
+    d.height = height;
+    d.hertz = hertz;
+    d.fullscreen = depth != 0;
+    d.back.assign(static_cast<std::size_t>(width) * height, d.clear_colour);
+    d.open = true;
+    d.next_frame = 0;
+    d.test_x = d.test_y = 0;
+
+    // Drawing works on the back buffer alone; a window is shown when one can
+    // be had.
+    detail::EnsureSdl(SDL_INIT_VIDEO);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1;
+    Uint32 wflags = SDL_WINDOW_HIDDEN;
+    if (d.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    d.window.reset(SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    width, height, wflags));
+    if (!d.window) return 1;
+    if (!detail::TestMode()) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, d.fullscreen ? "linear" : "nearest");
+        d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+        if (!d.renderer) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, 0));
+        if (d.renderer) {
+            SDL_RendererInfo info;
+            d.vsync = SDL_GetRendererInfo(d.renderer.get(), &info) == 0 &&
+                      (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            SDL_RenderSetLogicalSize(d.renderer.get(), width, height);
+            d.texture.reset(SDL_CreateTexture(d.renderer.get(), SDL_PIXELFORMAT_RGB888,
+                                              SDL_TEXTUREACCESS_STREAMING, width, height));
+        }
+    }
+    SDL_ShowWindow(d.window.get());
+    SDL_RaiseWindow(d.window.get());
+    Show(d);
+    return 1;
+}
+
+void PresentFrame(int sync) {
+    Display& d = D();
+    Show(d);
+    if (!detail::TestMode() && d.open) {
+        if (sync == -1) {
+            Pace(d, 1000.0 / 60.0);
+        } else if (sync == 1 && !(d.vsync && d.renderer)) {
+            Pace(d, RefreshMs(d));
+        }
+    }
+    detail::PumpEvents();
+    detail::OnFrame();
+}
+
+int GetGraphicsWidth() { return D().width; }
+int GetGraphicsHeight() { return D().height; }
+
+void ClearBackBuffer() {
+    Display& d = D();
+    std::fill(d.back.begin(), d.back.end(), d.clear_colour);
+}
+
+void SetClearColour(int r, int g, int b) {
+    D().clear_colour = (static_cast<std::uint32_t>(std::clamp(r, 0, 255)) << 16) |
+                       (static_cast<std::uint32_t>(std::clamp(g, 0, 255)) << 8) |
+                       static_cast<std::uint32_t>(std::clamp(b, 0, 255));
+}
+
+void SetAppTitle(const std::string& title) {
+    Display& d = D();
+    d.title = title;
+    if (d.window) SDL_SetWindowTitle(d.window.get(), title.c_str());
+}
+
+const std::string& AppTitle() { return D().title; }
+
+WindowHandle GetActiveWindow() { return D().open ? kProgramWindow : 0; }
+WindowHandle GetDesktopWindow() { return kDesktopWindow; }
+
+WindowRect GetWindowRect(WindowHandle window) {
+    Display& d = D();
+    WindowRect r;
+    if (window == kDesktopWindow) {
+        int w = d.test_desktop_w, h = d.test_desktop_h;
+        if (!detail::TestMode()) {
+            detail::EnsureSdl(SDL_INIT_VIDEO);
+            SDL_DisplayMode mode;
+            int index = d.window ? SDL_GetWindowDisplayIndex(d.window.get()) : 0;
+            if (SDL_GetDesktopDisplayMode(std::max(index, 0), &mode) == 0) {
+                w = mode.w;
+                h = mode.h;
+            }
+        }
+        r.right = w;
+        r.bottom = h;
+        return r;
+    }
+    if (window != kProgramWindow || !d.open) return r;
+    if (detail::TestMode() || !d.window) {
+        r.left = d.test_x;
+        r.top = d.test_y;
+        r.right = r.left + (d.test_outer_w > 0 ? d.test_outer_w : d.width);
+        r.bottom = r.top + (d.test_outer_h > 0 ? d.test_outer_h : d.height);
+        return r;
+    }
+    // The outer rectangle: the client area plus the frame around it.
+    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowPosition(d.window.get(), &x, &y);
+    SDL_GetWindowSize(d.window.get(), &w, &h);
+    SDL_GetWindowBordersSize(d.window.get(), &top, &left, &bottom, &right);
+    r.left = x - left;
+    r.top = y - top;
+    r.right = x + w + right;
+    r.bottom = y + h + bottom;
+    return r;
+}
+
+void SetWindowPos(WindowHandle window, int x, int y) {
+    Display& d = D();
+    if (window != kProgramWindow || !d.open) return;
+    d.test_x = x;
+    d.test_y = y;
+    if (!d.window || d.fullscreen) return;
+    // SDL places the client area; the frame sits around it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(d.window.get(), &top, &left, &bottom, &right);
+    SDL_SetWindowPosition(d.window.get(), x + left, y + top);
+}
+
+void SetWindowIcon(WindowHandle window, const TImage& icon) {
+    Display& d = D();
+    ImageData* img = icon.get();
+    if (window != kProgramWindow || !d.window || !img || img->frames.empty()) return;
+    std::vector<std::uint32_t>& px = img->frames[0];
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), img->width, img->height, 32,
+                                                              img->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(d.window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+namespace testing {
+
+unsigned ReadPixel(int x, int y) {
+    Display& d = D();
+    if (x < 0 || y < 0 || x >= d.width || y >= d.height || d.back.empty()) return 0;
+    return d.back[static_cast<std::size_t>(y) * d.width + x] & 0xFFFFFFu;
+}
+
+bool SaveBackBufferPng(const std::string& path) {
+    Display& d = D();
+    if (d.back.empty()) return false;
+    return detail::WritePng(path, d.back.data(), d.width, d.height);
+}
+
+void SetDesktopSize(int width, int height) {
+    D().test_desktop_w = width;
+    D().test_desktop_h = height;
+}
+
+void SetWindowOuterSize(int width, int height) {
+    D().test_outer_w = width;
+    D().test_outer_h = height;
+}
+
+void LastWindowPos(int& x, int& y) {
+    x = D().test_x;
+    y = D().test_y;
+}
+
+}  // namespace testing
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+std::string& ProgramIconName() {
+    static std::string name;
+    return name;
+}
+
+}  // namespace
+
+void RegisterProgramIcon(const std::string& embedded_name) { ProgramIconName() = embedded_name; }
+
+// Every program carries one icon, registered at start-up; the path only
+// names the program, as the executable's own resources would.
+TImage ExtractProgramIcon(const std::string& /*path*/) {
+    if (ProgramIconName().empty()) return TImage();
+    return LoadImageResource("incbin::" + ProgramIconName(), 0);
+}
+
+}  // namespace platform

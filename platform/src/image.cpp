@@ -1,0 +1,131 @@
+// Images: loading PNG pictures, blank images, handles and screen grabs.
+#include <algorithm>
+#include <string>
+
+#include "platform/file.h"
+#include "platform/image.h"
+#include "platform/src/png_codec.h"
+#include "platform/src/raster.h"
+
+namespace platform {
+namespace {
+
+struct ImageDefaults {
+    int flags = kMasked | kFiltered;
+    bool auto_centre = false;
+};
+
+ImageDefaults& Defaults() {
+    static ImageDefaults d;
+    return d;
+}
+
+int EffectiveFlags(int flags) { return flags == -1 ? Defaults().flags : flags; }
+
+std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags) {
+    auto img = std::make_shared<ImageData>();
+    img->width = width;
+    img->height = height;
+    img->flags = flags;
+    if (Defaults().auto_centre) {
+        img->handle_x = width * 0.5f;
+        img->handle_y = height * 0.5f;
+    }
+    img->frames.assign(static_cast<std::size_t>(frames),
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0));
+    return img;
+}
+
+// Pixels of the mask colour become fully transparent.
+void ApplyMask(std::vector<std::uint32_t>& pixels) {
+    std::uint32_t mask = detail::State().mask_colour;
+    for (std::uint32_t& p : pixels) {
+        if ((p & 0xFFFFFFu) == mask) p = 0;
+    }
+}
+
+}  // namespace
+
+TImage LoadImageResource(const std::string& path, int flags) {
+    flags = EffectiveFlags(flags);
+    std::string bytes;
+    if (path.empty() || !ReadWholeFile(path, bytes)) return TImage();
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (!detail::DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h, pixels)) {
+        return TImage();
+    }
+    auto img = NewImage(w, h, 0, flags);
+    if (flags & kMasked) ApplyMask(pixels);
+    img->frames.push_back(std::move(pixels));
+    return TImage(std::move(img));
+}
+
+TImage CreateBlankImage(int width, int height, int frames, int flags) {
+    if (width <= 0 || height <= 0 || frames <= 0 || width > 16384 || height > 16384 ||
+        static_cast<long long>(width) * height * frames > 64LL * 1024 * 1024) {
+        return TImage();
+    }
+    return TImage(NewImage(width, height, frames, EffectiveFlags(flags)));
+}
+
+void SetDefaultImageFlags(int flags) { Defaults().flags = flags; }
+
+void SetAutoCentreHandle(int on) { Defaults().auto_centre = on != 0; }
+
+void CentreImageHandle(const TImage& image) {
+    if (ImageData* img = image.get()) {
+        img->handle_x = img->width * 0.5f;
+        img->handle_y = img->height * 0.5f;
+    }
+}
+
+void SetImageHandle(const TImage& image, float x, float y) {
+    if (ImageData* img = image.get()) {
+        img->handle_x = x;
+        img->handle_y = y;
+    }
+}
+
+int GetImageWidth(const TImage& image) { return image ? image.get()->width : 0; }
+int GetImageHeight(const TImage& image) { return image ? image.get()->height : 0; }
+int GetImageFrames(const TImage& image) { return image ? static_cast<int>(image.get()->frames.size()) : 0; }
+
+void GrabImageFromScreen(const TImage& image, int x, int y, int frame) {
+    ImageData* img = image.get();
+    if (!img || frame < 0 || frame >= static_cast<int>(img->frames.size())) return;
+    detail::Surface bb = detail::BackBuffer();
+    std::vector<std::uint32_t>& out = img->frames[static_cast<std::size_t>(frame)];
+    bool masked = (img->flags & kMasked) != 0;
+    std::uint32_t mask = detail::State().mask_colour;
+    for (int row = 0; row < img->height; ++row) {
+        std::uint32_t* dst = out.data() + static_cast<std::ptrdiff_t>(row) * img->width;
+        int sy = y + row;
+        // Whatever lies outside the back buffer comes out transparent.
+        if (!bb.pixels || sy < 0 || sy >= bb.height) {
+            std::fill(dst, dst + img->width, 0u);
+            continue;
+        }
+        const std::uint32_t* src = bb.pixels + static_cast<std::ptrdiff_t>(sy) * bb.width;
+        for (int col = 0; col < img->width; ++col) {
+            int sx = x + col;
+            if (sx < 0 || sx >= bb.width) {
+                dst[col] = 0;
+                continue;
+            }
+            std::uint32_t p = src[sx] & 0xFFFFFFu;
+            dst[col] = (masked && p == mask) ? 0u : (0xFF000000u | p);
+        }
+    }
+}
+
+unsigned ReadImagePixel(const TImage& image, int x, int y, int frame) {
+    const ImageData* img = image.get();
+    if (!img || frame < 0 || frame >= static_cast<int>(img->frames.size()) || x < 0 || y < 0 ||
+        x >= img->width || y >= img->height) {
+        return 0;
+    }
+    return img->frames[static_cast<std::size_t>(frame)][static_cast<std::size_t>(y) * img->width + x];
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// The CPU compositor shared by the drawing areas: image data, the back
+// buffer, and the routines that put transformed pixels onto it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace platform {
+
+// One image: equal-sized frames of 0xAARRGGBB pixels (straight alpha).
+struct ImageData {
+    int width = 0;
+    int height = 0;
+    int flags = 0;
+    float handle_x = 0;
+    float handle_y = 0;
+    std::vector<std::vector<std::uint32_t>> frames;
+};
+
+}  // namespace platform
+
+namespace platform::detail {
+
+// A block of 32-bit pixels. The back buffer's pixels are 0x00RRGGBB.
+struct Surface {
+    std::uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;  // rows are `width` pixels apart
+};
+
+// display.cpp: the back buffer (empty before OpenDisplay).
+Surface BackBuffer();
+
+// Where and how a picture lands: the picture's point (handle_x, handle_y)
+// goes to (x, y); it is scaled, then turned clockwise by `rotation` degrees
+// about that point.
+struct Placement {
+    double x = 0, y = 0;
+    double handle_x = 0, handle_y = 0;
+    float rotation = 0;
+    float xscale = 1, yscale = 1;
+};
+
+// How source pixels are combined with the back buffer.
+struct Paint {
+    int blend = 1;               // 1 mask, 2 solid, 3 alpha, 4 light, 5 shade
+    int r = 255, g = 255, b = 255;  // multiplies the source
+    float alpha = 1;             // multiplies the source alpha
+};
+
+// The affine map of a placement, from screen pixel centres to picture
+// coordinates (u, v), and the screen rectangle the picture can touch.
+struct Mapping {
+    bool empty = true;
+    // u = u0 + ux * sx + uy * sy; v likewise, for screen point (sx, sy).
+    double u0 = 0, ux = 0, uy = 0;
+    double v0 = 0, vx = 0, vy = 0;
+    bool axis_aligned = false;  // rotation 0 and scale 1: a plain offset
+    int offset_x = 0, offset_y = 0;  // then picture (0,0) lands on this pixel
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels [x0, x1) x [y0, y1)
+};
+// The mapping of a w x h picture under a placement, clipped to a clip_w x
+// clip_h screen.
+Mapping MapPicture(double w, double h, const Placement& place, int clip_w, int clip_h);
+
+// The run of screen pixels of row `y` whose centres fall inside the w x h
+// picture: [first, last), with the picture coordinates of `first` in 16.16
+// fixed point and the step per pixel. False when the row misses it.
+struct RowSpan {
+    int first = 0, last = 0;
+    std::int32_t u = 0, v = 0, du = 0, dv = 0;
+};
+bool PictureRow(const Mapping& m, double w, double h, int y, RowSpan& span);
+
+// Draws w x h pixels (0xAARRGGBB) onto the back buffer.
+void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered,
+                const Placement& place, const Paint& paint);
+// Fills a w x h rectangle or the ellipse inside it, placed like a picture.
+void FillShape(double w, double h, bool oval, const Placement& place, const Paint& paint);
+// Blends a run of n pixels of one colour onto dst.
+void BlendSolidRun(std::uint32_t* dst, int n, const Paint& paint);
+
+// draw.cpp: the drawing state, kept until changed.
+struct DrawState {
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    int blend = 1;
+    float rotation = 0;
+    float xscale = 1, yscale = 1;
+    std::uint32_t mask_colour = 0;  // 0x00RRGGBB
+};
+DrawState& State();
+// The paint of the current state.
+Paint CurrentPaint();
+
+// Exact sine and cosine of degrees at the multiples of 90.
+void SinCosDegrees(float degrees, double& s, double& c);
+
+}  // namespace platform::detail

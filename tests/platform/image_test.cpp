@@ -1,0 +1,138 @@
+// Loading pictures (file and embedded, masked or not, bad input), default
+// flags and handles, and grabbing from the back buffer.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "draw_test_util.h"
+
+using namespace platform;
+using drawtest::DrawTest;
+using drawtest::Rgb;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir() {
+    fs::path dir = fs::temp_directory_path() / ("brindle_image_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+const std::vector<std::uint32_t> kPicture = {0xFF000000, 0xFF102030, 0x80FFFFFF, 0xFF000000};
+
+TEST_F(DrawTest, LoadsPngFromFileAndEmbeddedWithMask) {
+    fs::path dir = TempDir();
+    WriteBytes(dir / "pic.png", drawtest::EncodePng(2, 2, kPicture));
+    TImage plain = LoadImageResource((dir / "pic.png").string(), 0);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(GetImageWidth(plain), 2);
+    EXPECT_EQ(GetImageHeight(plain), 2);
+    EXPECT_EQ(GetImageFrames(plain), 1);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ReadImagePixel(plain, i % 2, i / 2), kPicture[static_cast<std::size_t>(i)]);
+
+    // Masked: the mask colour (black unless set) becomes transparent.
+    drawtest::Embed("Pics/Sprite.PNG", drawtest::EncodePng(2, 2, kPicture));
+    TImage masked = LoadImageResource("incbin::pics\\sprite.png", kMasked);
+    ASSERT_TRUE(masked);
+    EXPECT_EQ(ReadImagePixel(masked, 0, 0), 0u);
+    EXPECT_EQ(ReadImagePixel(masked, 1, 0), 0xFF102030u);
+    EXPECT_EQ(ReadImagePixel(masked, 0, 1), 0x80FFFFFFu);
+    SetMaskColour(0x10, 0x20, 0x30);
+    TImage other = LoadImageResource("incbin::Pics/Sprite.PNG", kMasked);
+    EXPECT_EQ(ReadImagePixel(other, 0, 0), 0xFF000000u);
+    EXPECT_EQ(ReadImagePixel(other, 1, 0), 0u);
+    fs::remove_all(dir);
+}
+
+TEST_F(DrawTest, BadPictureFilesGiveNull) {
+    fs::path dir = TempDir();
+    std::vector<unsigned char> good = drawtest::EncodePng(2, 2, kPicture);
+    WriteBytes(dir / "short.png", std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)));
+    WriteBytes(dir / "text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'});
+    WriteBytes(dir / "empty.png", {});
+    // A header claiming an enormous picture.
+    std::vector<unsigned char> huge = good;
+    huge[16] = 0x7F;
+    WriteBytes(dir / "huge.png", huge);
+    for (const char* name : {"short.png", "text.png", "empty.png", "huge.png", "missing.png"}) {
+        EXPECT_FALSE(LoadImageResource((dir / name).string(), -1)) << name;
+    }
+    EXPECT_FALSE(LoadImageResource("incbin::nothing.png", -1));
+    EXPECT_FALSE(LoadImageResource("", -1));
+    fs::remove_all(dir);
+}
+
+TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
+    SetDefaultImageFlags(kMasked);
+    SetAutoCentreHandle(1);
+    TImage centred = CreateBlankImage(5, 4, 1, -1);
+    SetAutoCentreHandle(0);
+    TImage cornered = CreateBlankImage(5, 4, 1, -1);
+    ASSERT_TRUE(centred && cornered);
+    EXPECT_FALSE(CreateBlankImage(0, 4, 1, -1));
+    EXPECT_FALSE(CreateBlankImage(4, 4, 0, -1));
+    EXPECT_FALSE(CreateBlankImage(100000, 100000, 1, -1));
+
+    // Grab a white square, draw both; the centred one sits 2.5 px up-left.
+    FillRectangle(0, 0, 5, 4);
+    GrabImageFromScreen(centred, 0, 0, 0);
+    GrabImageFromScreen(cornered, 0, 0, 0);
+    drawtest::Paint(0, 0, 0);
+    DrawImageFrame(centred, 100, 100, 0);
+    DrawImageFrame(cornered, 200, 100, 0);
+    EXPECT_NE(pt::ReadPixel(98, 98), 0u);
+    EXPECT_EQ(pt::ReadPixel(97, 97), 0u);
+    EXPECT_EQ(pt::ReadPixel(102, 101), 0u);
+    EXPECT_NE(pt::ReadPixel(200, 100), 0u);
+    EXPECT_EQ(pt::ReadPixel(199, 100), 0u);
+}
+
+TEST_F(DrawTest, GrabTakesTheRectangleWithMaskColourTransparent) {
+    TImage img = CreateBlankImage(4, 3, 1, kMasked);
+    ASSERT_TRUE(img);
+    SetImageHandle(img, 2, 2);  // the handle does not move the grab
+    SetDrawColour(200, 10, 10);
+    FillRectangle(51, 40, 3, 3);  // column 50 stays black
+    GrabImageFromScreen(img, 50, 40, 0);
+    EXPECT_EQ(ReadImagePixel(img, 0, 0), 0u);
+    EXPECT_EQ(ReadImagePixel(img, 1, 0), 0xFFC80A0Au);
+    EXPECT_EQ(ReadImagePixel(img, 3, 2), 0xFFC80A0Au);
+
+    // Unmasked, black stays opaque; off-screen parts come out transparent.
+    TImage plain = CreateBlankImage(4, 3, 1, 0);
+    GrabImageFromScreen(plain, 50, 40, 0);
+    EXPECT_EQ(ReadImagePixel(plain, 0, 0), 0xFF000000u);
+    GrabImageFromScreen(plain, 638, -1, 0);
+    EXPECT_EQ(ReadImagePixel(plain, 0, 0), 0u);
+    EXPECT_EQ(ReadImagePixel(plain, 1, 1), 0xFF000000u);
+    EXPECT_EQ(ReadImagePixel(plain, 2, 1), 0u);
+
+    // The masked grab collides only where it is not transparent.
+    TImage dot = drawtest::SolidImage(1, 1, 0xFFFFFFFF);
+    EXPECT_EQ(ImagesOverlap(img, 2, 2, 0, dot, 0, 0, 0), 0);
+    EXPECT_EQ(ImagesOverlap(img, 2, 2, 0, dot, 1, 0, 0), 1);
+}
+
+TEST_F(DrawTest, GrabRightAfterPresentSeesTheFrame) {
+    SetDrawColour(30, 60, 90);
+    FillRectangle(0, 0, 640, 480);
+    PresentFrame(1);
+    EXPECT_EQ(pt::ReadPixel(320, 240), Rgb(30, 60, 90));
+    TImage shot = CreateBlankImage(640, 480, 1, 0);
+    GrabImageFromScreen(shot, 0, 0, 0);
+    EXPECT_EQ(ReadImagePixel(shot, 639, 479), 0xFF1E3C5Au);
+    // Drawn back, the grab is the same picture.
+    drawtest::Paint(0, 0, 0);
+    SetDrawColour(255, 255, 255);
+    DrawImageFrame(shot, 0, 0, 0);
+    EXPECT_EQ(pt::ReadPixel(5, 5), Rgb(30, 60, 90));
+}
+
+}  // namespace
