@@ -1,0 +1,269 @@
+// Sounds and channels: Ogg Vorbis decoding through libvorbisfile, one SDL
+// audio device fed by our mixer, and the record of sound events for tests.
+#include "platform/audio.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/file.h"
+#include "platform/src/internal.h"
+#include "platform/src/mixer.h"
+#include "platform/testing.h"
+
+namespace platform {
+namespace {
+
+// Sounds up to this long are decoded whole at once; longer ones decode this
+// much at once and the rest on a thread of their own.
+constexpr double kWholeSeconds = 2.0;
+constexpr double kHeadSeconds = 0.5;
+
+struct MemorySource {
+    std::string bytes;
+    std::size_t pos = 0;
+};
+
+std::size_t ReadMemory(void* ptr, std::size_t size, std::size_t count, void* src) {
+    auto* m = static_cast<MemorySource*>(src);
+    if (size == 0) return 0;
+    std::size_t n = std::min(count, (m->bytes.size() - m->pos) / size);
+    std::memcpy(ptr, m->bytes.data() + m->pos, n * size);
+    m->pos += n * size;
+    return n;
+}
+
+int SeekMemory(void* src, ogg_int64_t offset, int whence) {
+    auto* m = static_cast<MemorySource*>(src);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->pos)
+                                                                   : static_cast<ogg_int64_t>(m->bytes.size());
+    ogg_int64_t to = base + offset;
+    if (to < 0 || to > static_cast<ogg_int64_t>(m->bytes.size())) return -1;
+    m->pos = static_cast<std::size_t>(to);
+    return 0;
+}
+
+long TellMemory(void* src) { return static_cast<long>(static_cast<MemorySource*>(src)->pos); }
+
+// An open Vorbis stream over a file's bytes in memory. Not movable: the
+// decoder keeps a pointer to the source.
+struct Decoder {
+    MemorySource source;
+    OggVorbis_File file{};
+    bool open = false;
+    int channels = 0;
+
+    explicit Decoder(std::string bytes) {
+        source.bytes = std::move(bytes);
+        ov_callbacks cb{ReadMemory, SeekMemory, nullptr, TellMemory};
+        open = ov_open_callbacks(&source, &file, nullptr, 0, cb) == 0;
+        if (open) {
+            vorbis_info* info = ov_info(&file, -1);
+            if (!info || info->channels < 1 || info->rate < 1) {
+                ov_clear(&file);
+                open = false;
+            } else {
+                channels = info->channels;
+            }
+        }
+    }
+    ~Decoder() {
+        if (open) ov_clear(&file);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Decodes into the sound until it holds `upto` frames (or the stream
+    // ends); true when the stream has ended.
+    bool DecodeUpTo(SoundData& s, std::int64_t upto) {
+        std::vector<char> buf(4096 * 2 * channels);
+        const int keep = s.channels;
+        const std::int64_t capacity = static_cast<std::int64_t>(s.samples.size()) / keep;
+        if (upto > capacity) upto = capacity;
+        std::int64_t have = s.ready.load(std::memory_order_relaxed);
+        while (have < upto) {
+            if (s.cancel.load(std::memory_order_relaxed)) return true;
+            int section = 0;
+            long n = ov_read(&file, buf.data(), static_cast<int>(buf.size()), 0, 2, 1, &section);
+            if (n == OV_HOLE) continue;
+            if (n <= 0) return true;
+            vorbis_info* info = ov_info(&file, section);
+            if (!info || info->channels != channels) return true;  // a chained stream that changes shape
+            std::int64_t got = n / (2 * channels);
+            got = std::min(got, capacity - have);
+            auto* in = reinterpret_cast<const std::int16_t*>(buf.data());
+            std::int16_t* out = s.samples.data() + have * keep;
+            for (std::int64_t f = 0; f < got; ++f) {
+                for (int c = 0; c < keep; ++c) out[f * keep + c] = in[f * channels + c];
+            }
+            have += got;
+            s.ready.store(have, std::memory_order_release);
+        }
+        return have >= capacity;
+    }
+};
+
+void Finish(SoundData& s) {
+    s.frames.store(s.ready.load(std::memory_order_relaxed), std::memory_order_release);
+    s.complete.store(true, std::memory_order_release);
+}
+
+std::shared_ptr<SoundData> Decode(std::string bytes, bool looped, const std::string& path) {
+    auto dec = std::make_unique<Decoder>(std::move(bytes));
+    if (!dec->open) return nullptr;
+    auto s = std::make_shared<SoundData>();
+    s->path = path;
+    s->looped = looped;
+    s->channels = dec->channels >= 2 ? 2 : 1;
+    s->rate = static_cast<int>(ov_info(&dec->file, -1)->rate);
+    ogg_int64_t total = ov_pcm_total(&dec->file, -1);
+    if (total < 0) {
+        // Length unknown: decode it all, growing as we go.
+        std::int64_t cap = s->rate;
+        for (;;) {
+            s->samples.resize(static_cast<std::size_t>(cap * s->channels));
+            if (dec->DecodeUpTo(*s, cap) && s->ready.load() < cap) break;
+            cap *= 2;
+        }
+        s->samples.resize(static_cast<std::size_t>(s->ready.load() * s->channels));
+        Finish(*s);
+        return s;
+    }
+    s->samples.resize(static_cast<std::size_t>(total * s->channels));
+    s->frames.store(total);
+    if (total <= static_cast<ogg_int64_t>(kWholeSeconds * s->rate)) {
+        dec->DecodeUpTo(*s, total);
+        Finish(*s);
+        return s;
+    }
+    if (dec->DecodeUpTo(*s, static_cast<std::int64_t>(kHeadSeconds * s->rate))) {
+        Finish(*s);
+        return s;
+    }
+    SoundData* raw = s.get();
+    s->decoder = std::thread([raw, dec = std::move(dec), total]() {
+        dec->DecodeUpTo(*raw, total);
+        Finish(*raw);
+    });
+    return s;
+}
+
+void AudioCallback(void* userdata, Uint8* stream, int len);
+
+struct Audio {
+    Mixer mixer{44100};
+    SDL_AudioDeviceID device = 0;
+    bool tried = false;
+    std::vector<testing::SoundEvent> log;
+
+    ~Audio() { Close(); }
+    void Close() {
+        if (device) SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+    // The device opens at the first use of sound; without one, sounds are
+    // kept and their channels work, silently.
+    void EnsureDevice() {
+        if (tried) return;
+        tried = true;
+        detail::EnsureSdl(SDL_INIT_AUDIO);
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = AudioCallback;
+        SDL_AudioSpec have{};
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (!device) return;
+        mixer.SetRate(have.freq);
+        SDL_PauseAudioDevice(device, 0);
+    }
+    void Record(const char* what, const ChannelData* c, float value = 0) {
+        if (!detail::TestMode()) return;
+        testing::SoundEvent e;
+        e.what = what;
+        if (c) {
+            e.channel = c->number;
+            if (c->sound) e.sound = c->sound->path;
+        }
+        e.value = value;
+        log.push_back(std::move(e));
+    }
+};
+
+Audio& Au() {
+    static Audio a;
+    return a;
+}
+
+void AudioCallback(void* /*userdata*/, Uint8* stream, int len) {
+    Au().mixer.Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+}
+
+}  // namespace
+
+namespace detail {
+void ShutDownAudio() { Au().Close(); }
+}  // namespace detail
+
+TSound TSound::Load(const std::string& path, int flags) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return TSound();
+    auto s = Decode(std::move(bytes), (flags & 1) != 0, path);
+    if (!s) return TSound();
+    if (detail::TestMode()) {
+        testing::SoundEvent e;
+        e.what = "load";
+        e.sound = path;
+        Au().log.push_back(std::move(e));
+    }
+    return TSound(std::move(s));
+}
+
+TChannel TSound::Cue(const TSound& sound, const TChannel& channel) {
+    Audio& a = Au();
+    a.EnsureDevice();
+    a.mixer.Collect();
+    if (!sound) return channel;
+    TChannel c = channel ? channel : TChannel(a.mixer.NewChannel());
+    a.mixer.Cue(*c.get(), sound.d_);
+    a.Record("cue", c.get());
+    return c;
+}
+
+TChannel TAudioDriver::AllocChannel() {
+    Audio& a = Au();
+    a.EnsureDevice();
+    a.mixer.Collect();
+    return TChannel(a.mixer.NewChannel());
+}
+
+void TChannel::SetVolume(float volume) const {
+    if (!d_) return;
+    Au().mixer.SetVolume(*d_, volume);
+    Au().Record("volume", d_.get(), d_->volume);
+}
+
+void TChannel::SetPaused(int paused) const {
+    if (!d_) return;
+    Au().mixer.SetPaused(*d_, paused != 0);
+    Au().Record(paused ? "pause" : "resume", d_.get());
+}
+
+int TChannel::Playing() const { return d_ && Au().mixer.Playing(*d_) ? 1 : 0; }
+
+void TChannel::Stop() const {
+    if (!d_) return;
+    Au().Record("stop", d_.get());
+    Au().mixer.Stop(*d_);
+}
+
+namespace testing {
+const std::vector<SoundEvent>& SoundLog() { return Au().log; }
+void ClearSoundLog() { Au().log.clear(); }
+}  // namespace testing
+
+}  // namespace platform

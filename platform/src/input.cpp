@@ -1,0 +1,370 @@
+// Keyboard, mouse and window events: SDL events (and a test's scripted input)
+// are taken in by every query, turned into press counts, held states, typed
+// characters and the pointer position.
+#include "platform/input.h"
+
+#include <array>
+#include <deque>
+
+#include "platform/app.h"
+#include "platform/src/input_internal.h"
+#include "platform/src/internal.h"
+#include "platform/testing.h"
+
+namespace platform {
+namespace {
+
+constexpr int kKeys = 256;
+constexpr int kButtons = 4;  // 1 left, 2 right, 3 middle
+
+// Windows virtual-key codes by SDL scancode.
+int VirtualKeyOf(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+    if (sc == SDL_SCANCODE_0) return '0';
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+    switch (sc) {
+        case SDL_SCANCODE_BACKSPACE: return 8;
+        case SDL_SCANCODE_TAB: return 9;
+        case SDL_SCANCODE_RETURN: return 13;
+        case SDL_SCANCODE_KP_ENTER: return 13;
+        case SDL_SCANCODE_PAUSE: return 19;
+        case SDL_SCANCODE_CAPSLOCK: return 20;
+        case SDL_SCANCODE_ESCAPE: return 27;
+        case SDL_SCANCODE_SPACE: return 32;
+        case SDL_SCANCODE_PAGEUP: return 33;
+        case SDL_SCANCODE_PAGEDOWN: return 34;
+        case SDL_SCANCODE_END: return 35;
+        case SDL_SCANCODE_HOME: return 36;
+        case SDL_SCANCODE_LEFT: return 37;
+        case SDL_SCANCODE_UP: return 38;
+        case SDL_SCANCODE_RIGHT: return 39;
+        case SDL_SCANCODE_DOWN: return 40;
+        case SDL_SCANCODE_INSERT: return 45;
+        case SDL_SCANCODE_DELETE: return 46;
+        case SDL_SCANCODE_KP_0: return 96;
+        case SDL_SCANCODE_KP_MULTIPLY: return 106;
+        case SDL_SCANCODE_KP_PLUS: return 107;
+        case SDL_SCANCODE_KP_MINUS: return 109;
+        case SDL_SCANCODE_KP_PERIOD: return 110;
+        case SDL_SCANCODE_KP_DIVIDE: return 111;
+        case SDL_SCANCODE_LSHIFT: return 160;
+        case SDL_SCANCODE_RSHIFT: return 161;
+        case SDL_SCANCODE_LCTRL: return 162;
+        case SDL_SCANCODE_RCTRL: return 163;
+        case SDL_SCANCODE_LALT: return 164;
+        case SDL_SCANCODE_RALT: return 165;
+        case SDL_SCANCODE_SEMICOLON: return 186;
+        case SDL_SCANCODE_EQUALS: return 187;
+        case SDL_SCANCODE_COMMA: return 188;
+        case SDL_SCANCODE_MINUS: return 189;
+        case SDL_SCANCODE_PERIOD: return 190;
+        case SDL_SCANCODE_SLASH: return 191;
+        case SDL_SCANCODE_GRAVE: return 192;
+        case SDL_SCANCODE_LEFTBRACKET: return 219;
+        case SDL_SCANCODE_BACKSLASH: return 220;
+        case SDL_SCANCODE_RIGHTBRACKET: return 221;
+        case SDL_SCANCODE_APOSTROPHE: return 222;
+        default: return 0;
+    }
+}
+
+// Input a test scripts, applied at the next poll in the order given.
+struct Scripted {
+    enum Kind { kKeyDown, kKeyUp, kChar, kMove, kMouseDown, kMouseUp, kFocus, kClose } kind;
+    int a = 0;
+    int b = 0;
+};
+
+struct InputState {
+    std::array<int, kKeys> key_counts{};
+    std::array<bool, kKeys> key_held{};
+    std::deque<int> typed;
+    std::array<int, kButtons> mouse_counts{};
+    std::array<bool, kButtons> mouse_held{};
+    int pointer_x = 0;
+    int pointer_y = 0;
+    bool warp_pending = false;  // the motion event of our own warp is skipped
+    int warp_wx = 0;
+    int warp_wy = 0;
+    bool suspended = false;
+    bool close_requested = false;
+    bool text_input_started = false;
+    std::deque<Scripted> script;
+};
+
+InputState& I() {
+    static InputState s;
+    return s;
+}
+
+void ClearKeys() {
+    InputState& s = I();
+    s.key_counts.fill(0);
+    s.key_held.fill(false);
+    s.typed.clear();
+}
+
+void ClearMouse() {
+    InputState& s = I();
+    s.mouse_counts.fill(0);
+    s.mouse_held.fill(false);
+}
+
+void KeyDown(int vk, bool repeat) {
+    InputState& s = I();
+    if (vk <= 0 || vk >= kKeys) return;
+    if (!repeat) {
+        if (!s.key_held[vk]) ++s.key_counts[vk];
+        s.key_held[vk] = true;
+    }
+    // Backspace and Enter reach the typed characters from the keys, repeats too.
+    if (vk == 8 || vk == 13) s.typed.push_back(vk);
+}
+
+void KeyUp(int vk) {
+    if (vk > 0 && vk < kKeys) I().key_held[vk] = false;
+}
+
+void MouseDown(int button) {
+    if (button < 1 || button >= kButtons) return;
+    ++I().mouse_counts[button];
+    I().mouse_held[button] = true;
+}
+
+void MouseUp(int button) {
+    if (button >= 1 && button < kButtons) I().mouse_held[button] = false;
+}
+
+// SDL numbers the middle button 2 and the right 3.
+int ButtonOf(Uint8 sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 3;
+        default: return 0;
+    }
+}
+
+void SetActive(bool active) {
+    InputState& s = I();
+    if (s.suspended == !active) return;
+    s.suspended = !active;
+    ClearKeys();
+    ClearMouse();
+}
+
+// Typed text arrives as UTF-8; characters 32 to 255 are kept as Latin-1 codes.
+void TakeText(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        unsigned cp;
+        int extra;
+        if (*p < 0x80) {
+            cp = *p;
+            extra = 0;
+        } else if ((*p & 0xE0) == 0xC0) {
+            cp = *p & 0x1F;
+            extra = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            cp = *p & 0x0F;
+            extra = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            cp = *p & 0x07;
+            extra = 3;
+        } else {
+            ++p;
+            continue;
+        }
+        ++p;
+        bool ok = true;
+        for (int k = 0; k < extra; ++k) {
+            if ((*p & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (*p & 0x3F);
+            ++p;
+        }
+        if (ok && cp >= 32 && cp <= 255 && cp != 127) I().typed.push_back(static_cast<int>(cp));
+    }
+}
+
+void Handle(const SDL_Event& e) {
+    InputState& s = I();
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            KeyDown(VirtualKeyOf(e.key.keysym.scancode), e.key.repeat != 0);
+            break;
+        case SDL_KEYUP:
+            KeyUp(VirtualKeyOf(e.key.keysym.scancode));
+            break;
+        case SDL_TEXTINPUT:
+            TakeText(e.text.text);
+            break;
+        case SDL_MOUSEMOTION:
+            if (s.warp_pending && e.motion.x == s.warp_wx && e.motion.y == s.warp_wy) {
+                s.warp_pending = false;
+            } else {
+                detail::WindowToLogical(e.motion.x, e.motion.y, s.pointer_x, s.pointer_y);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            MouseDown(ButtonOf(e.button.button));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            MouseUp(ButtonOf(e.button.button));
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
+            break;
+        case SDL_QUIT:
+            s.close_requested = true;
+            break;
+        default:
+            detail::HandlePadEvent(e);
+            break;
+    }
+}
+
+void Apply(const Scripted& c) {
+    InputState& s = I();
+    switch (c.kind) {
+        case Scripted::kKeyDown: KeyDown(c.a, false); break;
+        case Scripted::kKeyUp: KeyUp(c.a); break;
+        case Scripted::kChar: s.typed.push_back(c.a); break;
+        case Scripted::kMove:
+            s.pointer_x = c.a;
+            s.pointer_y = c.b;
+            break;
+        case Scripted::kMouseDown: MouseDown(c.a); break;
+        case Scripted::kMouseUp: MouseUp(c.a); break;
+        case Scripted::kFocus: SetActive(c.a != 0); break;
+        case Scripted::kClose: s.close_requested = true; break;
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+void PumpEvents() {
+    // The test's poll hook runs first, so input it scripts is seen by this poll.
+    OnPoll();
+    EnsureSdl(SDL_INIT_EVENTS);
+    EnsurePads();
+    InputState& s = I();
+    if (!s.text_input_started && SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_StartTextInput();
+        s.text_input_started = true;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    while (!s.script.empty()) {
+        Scripted c = s.script.front();
+        s.script.pop_front();
+        Apply(c);
+    }
+}
+
+}  // namespace detail
+
+int KeyPressCount(int key) {
+    detail::PumpEvents();
+    if (key <= 0 || key >= kKeys) return 0;
+    int n = I().key_counts[key];
+    I().key_counts[key] = 0;
+    return n;
+}
+
+int IsKeyHeld(int key) {
+    detail::PumpEvents();
+    return (key > 0 && key < kKeys && I().key_held[key]) ? 1 : 0;
+}
+
+int NextTypedChar() {
+    detail::PumpEvents();
+    auto& q = I().typed;
+    if (q.empty()) return 0;
+    int c = q.front();
+    q.pop_front();
+    return c;
+}
+
+void ClearKeyStates() { ClearKeys(); }
+
+int PointerX() {
+    detail::PumpEvents();
+    return I().pointer_x;
+}
+
+int PointerY() {
+    detail::PumpEvents();
+    return I().pointer_y;
+}
+
+int MouseClickCount(int button) {
+    detail::PumpEvents();
+    if (button < 1 || button >= kButtons) return 0;
+    int n = I().mouse_counts[button];
+    I().mouse_counts[button] = 0;
+    return n;
+}
+
+int IsMouseButtonHeld(int button) {
+    detail::PumpEvents();
+    return (button >= 1 && button < kButtons && I().mouse_held[button]) ? 1 : 0;
+}
+
+void ClearMouseStates() { ClearMouse(); }
+
+int IsAppSuspended() {
+    detail::PumpEvents();
+    return I().suspended ? 1 : 0;
+}
+
+int CloseRequested() {
+    detail::PumpEvents();
+    if (!I().close_requested) return 0;
+    I().close_requested = false;
+    return 1;
+}
+
+void TSystemDriver::MoveMouse(int x, int y) {
+    InputState& s = I();
+    s.pointer_x = x;
+    s.pointer_y = y;
+    if (SDL_Window* w = detail::Window()) {
+        detail::LogicalToWindow(x, y, s.warp_wx, s.warp_wy);
+        s.warp_pending = true;
+        SDL_WarpMouseInWindow(w, s.warp_wx, s.warp_wy);
+    }
+}
+
+void TSystemDriver::SetMouseVisible(int visible) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+namespace testing {
+
+void PressKey(int vk) { I().script.push_back({Scripted::kKeyDown, vk}); }
+void ReleaseKey(int vk) { I().script.push_back({Scripted::kKeyUp, vk}); }
+void TapKey(int vk) {
+    PressKey(vk);
+    ReleaseKey(vk);
+}
+void TypeChar(int code) { I().script.push_back({Scripted::kChar, code}); }
+void MoveMouseTo(int x, int y) { I().script.push_back({Scripted::kMove, x, y}); }
+void PressMouse(int button) { I().script.push_back({Scripted::kMouseDown, button}); }
+void ReleaseMouse(int button) { I().script.push_back({Scripted::kMouseUp, button}); }
+void ClickMouse(int button) {
+    PressMouse(button);
+    ReleaseMouse(button);
+}
+void SetFocus(bool active) { I().script.push_back({Scripted::kFocus, active ? 1 : 0}); }
+void RequestClose() { I().script.push_back({Scripted::kClose}); }
+
+}  // namespace testing
+}  // namespace platform

@@ -1,0 +1,250 @@
+// Keyboard, mouse, focus and close requests, through scripted input and
+// through real SDL events.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/input.h"
+#include "platform/pad.h"
+#include "platform/testing.h"
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+class Input : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pt::EnableTestMode();
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+};
+
+void PushKey(SDL_Scancode sc, bool down, bool repeat = false) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.scancode = sc;
+    SDL_PushEvent(&e);
+}
+
+void PushText(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+}
+
+void PushMouseButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST_F(Input, PressesCountOnceUntilReadAndHeldKeysDoNotRepeat) {
+    pt::TapKey(32);
+    pt::TapKey(32);
+    EXPECT_EQ(KeyPressCount(32), 2);
+    EXPECT_EQ(KeyPressCount(32), 0);
+
+    pt::PressKey(37);
+    EXPECT_EQ(IsKeyHeld(37), 1);
+    EXPECT_EQ(KeyPressCount(37), 1);
+    PushKey(SDL_SCANCODE_LEFT, true, true);  // the system's auto-repeat
+    EXPECT_EQ(KeyPressCount(37), 0);
+    EXPECT_EQ(IsKeyHeld(37), 1);
+    pt::ReleaseKey(37);
+    EXPECT_EQ(IsKeyHeld(37), 0);
+
+    // Mouse buttons and codes outside the table never reach the keys.
+    pt::ClickMouse(1);
+    EXPECT_EQ(KeyPressCount(1), 0);
+    EXPECT_EQ(KeyPressCount(0), 0);
+    EXPECT_EQ(KeyPressCount(-5), 0);
+    EXPECT_EQ(KeyPressCount(1000), 0);
+}
+
+TEST_F(Input, ScancodesMapToWindowsKeyCodes) {
+    struct Case {
+        SDL_Scancode sc;
+        int vk;
+    };
+    const std::vector<Case> cases = {
+        {SDL_SCANCODE_BACKSPACE, 8}, {SDL_SCANCODE_RETURN, 13}, {SDL_SCANCODE_ESCAPE, 27},
+        {SDL_SCANCODE_SPACE, 32},    {SDL_SCANCODE_LEFT, 37},   {SDL_SCANCODE_UP, 38},
+        {SDL_SCANCODE_RIGHT, 39},    {SDL_SCANCODE_DOWN, 40},   {SDL_SCANCODE_0, 48},
+        {SDL_SCANCODE_1, 49},        {SDL_SCANCODE_9, 57},      {SDL_SCANCODE_A, 65},
+        {SDL_SCANCODE_P, 80},        {SDL_SCANCODE_Z, 90},      {SDL_SCANCODE_F1, 112},
+        {SDL_SCANCODE_F12, 123},     {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161},
+        {SDL_SCANCODE_LCTRL, 162},   {SDL_SCANCODE_RCTRL, 163}, {SDL_SCANCODE_LALT, 164},
+        {SDL_SCANCODE_RALT, 165},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vk);
+        PushKey(c.sc, true);
+        EXPECT_EQ(IsKeyHeld(c.vk), 1);
+        PushKey(c.sc, false);
+        EXPECT_EQ(IsKeyHeld(c.vk), 0);
+        EXPECT_EQ(KeyPressCount(c.vk), 1);
+    }
+    while (NextTypedChar() != 0) {
+    }
+}
+
+// Callers test "Space, else Escape, else pad button" and stop at the first
+// press found: the presses not read stay pending into the next frame.
+TEST_F(Input, UnreadPressesStayPendingForTheNextChain) {
+    int pad = pt::AttachPad();
+    ASSERT_GE(pad, 0);
+    pt::TapKey(32);
+    pt::TapKey(27);
+    pt::SetPadButton(pad, 2, true);
+    auto chain = [&] {
+        if (KeyPressCount(32)) return 32;
+        if (KeyPressCount(27)) return 27;
+        if (PadButtonPressCount(2, pad)) return 2;
+        return 0;
+    };
+    EXPECT_EQ(chain(), 32);
+    EXPECT_EQ(chain(), 27);
+    EXPECT_EQ(chain(), 2);
+    EXPECT_EQ(chain(), 0);
+}
+
+TEST_F(Input, TypedCharactersIncludeBackspaceAndEnterWithRepeats) {
+    pt::TypeChar('a');
+    pt::TapKey(8);
+    pt::TypeChar('B');
+    pt::TapKey(13);
+    std::vector<int> got;
+    for (int c = NextTypedChar(); c != 0; c = NextTypedChar()) got.push_back(c);
+    EXPECT_EQ(got, (std::vector<int>{'a', 8, 'B', 13}));
+
+    // Real events: UTF-8 text becomes Latin-1 codes, others are dropped;
+    // a held Backspace repeats as typed characters but counts one press.
+    PushText("\xc3\xa9\xe2\x82\xacx");  // é € x
+    PushKey(SDL_SCANCODE_BACKSPACE, true);
+    PushKey(SDL_SCANCODE_BACKSPACE, true, true);
+    PushKey(SDL_SCANCODE_BACKSPACE, false);
+    got.clear();
+    for (int c = NextTypedChar(); c != 0; c = NextTypedChar()) got.push_back(c);
+    EXPECT_EQ(got, (std::vector<int>{0xE9, 'x', 8, 8}));
+    EXPECT_EQ(KeyPressCount(8), 2);  // one scripted tap, one real press
+
+    pt::TypeChar('q');
+    pt::PressKey(65);
+    EXPECT_EQ(IsKeyHeld(65), 1);
+    ClearKeyStates();
+    EXPECT_EQ(NextTypedChar(), 0);
+    EXPECT_EQ(IsKeyHeld(65), 0);
+    EXPECT_EQ(KeyPressCount(65), 0);
+}
+
+TEST_F(Input, MouseButtonsAndPointer) {
+    pt::MoveMouseTo(320, 240);
+    EXPECT_EQ(PointerX(), 320);
+    EXPECT_EQ(PointerY(), 240);
+    TSystemDriver::MoveMouse(10, 470);  // seen at once, without a poll in between
+    EXPECT_EQ(PointerX(), 10);
+    EXPECT_EQ(PointerY(), 470);
+
+    pt::ClickMouse(1);
+    pt::ClickMouse(1);
+    pt::PressMouse(2);
+    EXPECT_EQ(MouseClickCount(1), 2);
+    EXPECT_EQ(MouseClickCount(1), 0);
+    EXPECT_EQ(IsMouseButtonHeld(2), 1);
+    EXPECT_EQ(MouseClickCount(2), 1);
+    ClearMouseStates();
+    EXPECT_EQ(IsMouseButtonHeld(2), 0);
+
+    // SDL numbers right 3 and middle 2; ours are right 2 and middle 3.
+    PushMouseButton(SDL_BUTTON_RIGHT, true);
+    PushMouseButton(SDL_BUTTON_MIDDLE, true);
+    PushMouseButton(SDL_BUTTON_MIDDLE, false);
+    EXPECT_EQ(IsMouseButtonHeld(2), 1);
+    EXPECT_EQ(IsMouseButtonHeld(3), 0);
+    EXPECT_EQ(MouseClickCount(3), 1);
+    EXPECT_EQ(MouseClickCount(2), 1);
+    EXPECT_EQ(MouseClickCount(0), 0);
+    EXPECT_EQ(MouseClickCount(4), 0);
+}
+
+TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
+    int pad = pt::AttachPad();
+    ASSERT_GE(pad, 0);
+    EXPECT_EQ(IsAppSuspended(), 0);
+    pt::PressKey(39);
+    pt::TapKey(32);
+    pt::TypeChar('z');
+    pt::PressMouse(1);
+    pt::SetPadButton(pad, 0, true);
+    EXPECT_EQ(IsPadButtonHeld(0, pad), 1);
+    pt::SetFocus(false);
+    EXPECT_EQ(IsAppSuspended(), 1);
+    EXPECT_EQ(IsKeyHeld(39), 0);
+    EXPECT_EQ(KeyPressCount(39), 0);
+    EXPECT_EQ(KeyPressCount(32), 0);
+    EXPECT_EQ(NextTypedChar(), 0);
+    EXPECT_EQ(IsMouseButtonHeld(1), 0);
+    EXPECT_EQ(MouseClickCount(1), 0);
+
+    // Pads go on while the window is inactive.
+    pt::SetPadButton(pad, 1, true);
+    EXPECT_EQ(PadButtonPressCount(1, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+
+    pt::TapKey(32);  // pressed while inactive, then the window comes back
+    pt::SetFocus(true);
+    EXPECT_EQ(IsAppSuspended(), 0);
+    EXPECT_EQ(KeyPressCount(32), 0);
+
+    // The same through the window's own focus events.
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(IsAppSuspended(), 1);
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(IsAppSuspended(), 0);
+}
+
+TEST_F(Input, CloseIsReportedOncePerRequest) {
+    EXPECT_EQ(CloseRequested(), 0);
+    pt::RequestClose();
+    EXPECT_EQ(CloseRequested(), 1);
+    EXPECT_EQ(CloseRequested(), 0);
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_EQ(CloseRequested(), 1);
+    EXPECT_EQ(CloseRequested(), 0);
+}
+
+TEST_F(Input, EveryQueryIsAPollAndTheHookCanScriptInput) {
+    const long before = pt::PollCount();
+    // A busy wait for a key, as the programs write them: the hook presses it.
+    pt::SetPollHook([before](long poll) {
+        if (poll == before + 5) pt::PressKey(13);
+    });
+    pt::SetLimits(0, before + 100);
+    while (!IsKeyHeld(13)) {
+    }
+    EXPECT_EQ(pt::PollCount(), before + 5);
+    pt::SetPollHook(nullptr);
+    EXPECT_THROW(
+        {
+            while (!IsKeyHeld(27)) {
+            }
+        },
+        pt::LimitExceeded);
+}

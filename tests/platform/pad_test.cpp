@@ -1,0 +1,130 @@
+// Game pads through SDL's virtual joysticks: a known controller (our test
+// pads) and a plain joystick with a hat.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/pad.h"
+#include "platform/testing.h"
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+class Pads : public ::testing::Test {
+protected:
+    void SetUp() override { pt::EnableTestMode(); }
+};
+
+}  // namespace
+
+TEST_F(Pads, AxesAreExactAtFullDeflectionAndZeroWithoutADevice) {
+    EXPECT_EQ(CountGamePads(), 0);
+    EXPECT_EQ(PadAxisX(0), 0.0f);
+    EXPECT_EQ(PadAxisY(-1), 0.0f);
+    int pad = pt::AttachPad();
+    ASSERT_EQ(pad, 0);
+    struct Case {
+        float set;
+        float want;
+    };
+    for (Case c : std::vector<Case>{{-1.0f, -1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {-0.99f, -1.0f}}) {
+        SCOPED_TRACE(c.set);
+        pt::SetPadAxis(pad, 0, c.set);
+        pt::SetPadAxis(pad, 1, -c.set);
+        EXPECT_NEAR(PadAxisX(pad), c.want, 1e-4f);
+        EXPECT_NEAR(PadAxisY(pad), -c.want, 1e-4f);
+    }
+    pt::SetPadAxis(pad, 0, -1.0f);
+    pt::SetPadAxis(pad, 1, 1.0f);
+    EXPECT_EQ(PadAxisX(pad), -1.0f);  // exact, as calibration compares equal
+    EXPECT_EQ(PadAxisY(pad), 1.0f);
+    EXPECT_EQ(PadAxisX(1), 0.0f);
+}
+
+TEST_F(Pads, ControllerDpadOverridesTheStick) {
+    int pad = pt::AttachPad();
+    ASSERT_EQ(pad, 0);
+    // Our own handle on the same device sets its d-pad buttons.
+    SDL_Joystick* j = SDL_JoystickOpen(0);
+    ASSERT_NE(j, nullptr);
+    pt::SetPadAxis(pad, 0, 0.5f);
+    pt::SetPadAxis(pad, 1, 0.5f);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    EXPECT_EQ(PadAxisX(pad), -1.0f);
+    EXPECT_EQ(PadAxisY(pad), -1.0f);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_UP, 0);
+    SDL_JoystickSetVirtualButton(j, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+    EXPECT_EQ(PadAxisX(pad), 1.0f);
+    EXPECT_NEAR(PadAxisY(pad), 0.5f, 1e-4f);
+    SDL_JoystickClose(j);
+}
+
+TEST_F(Pads, ButtonsCountPressesOnceAndReportHeld) {
+    int pad = pt::AttachPad();
+    ASSERT_EQ(pad, 0);
+    for (int b = 0; b < 8; ++b) {
+        SCOPED_TRACE(b);
+        pt::SetPadButton(pad, b, true);
+        EXPECT_EQ(IsPadButtonHeld(b, pad), 1);
+        EXPECT_EQ(IsPadButtonHeld(b, pad), 1);  // held: no new press
+        EXPECT_EQ(PadButtonPressCount(b, pad), 1);
+        EXPECT_EQ(PadButtonPressCount(b, pad), 0);
+        pt::SetPadButton(pad, b, false);
+        EXPECT_EQ(IsPadButtonHeld(b, pad), 0);
+        for (int other = 0; other < 8; ++other) EXPECT_EQ(PadButtonPressCount(other, pad), 0);
+    }
+    // Two presses before a read count two.
+    pt::SetPadButton(pad, 7, true);
+    EXPECT_EQ(IsPadButtonHeld(7, pad), 1);
+    pt::SetPadButton(pad, 7, false);
+    EXPECT_EQ(IsPadButtonHeld(7, pad), 0);
+    pt::SetPadButton(pad, 7, true);
+    EXPECT_EQ(PadButtonPressCount(7, pad), 2);
+    EXPECT_EQ(PadButtonPressCount(99, pad), 0);
+    EXPECT_EQ(PadButtonPressCount(0, 5), 0);
+    EXPECT_EQ(IsPadButtonHeld(0, 5), 0);
+}
+
+// A device SDL knows no mapping for: buttons by their own numbers, the first
+// two axes and the first hat.
+TEST_F(Pads, PlainJoystickUsesItsAxesHatAndButtons) {
+    EXPECT_EQ(CountGamePads(), 0);
+    int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    ASSERT_EQ(CountGamePads(), 1);
+    SDL_Joystick* j = SDL_JoystickOpen(index);
+    ASSERT_NE(j, nullptr);
+    SDL_JoystickSetVirtualAxis(j, 0, -32768);
+    SDL_JoystickSetVirtualAxis(j, 1, 32767);
+    EXPECT_EQ(PadAxisX(0), -1.0f);
+    EXPECT_EQ(PadAxisY(0), 1.0f);
+    SDL_JoystickSetVirtualHat(j, 0, SDL_HAT_RIGHTUP);
+    EXPECT_EQ(PadAxisX(0), 1.0f);
+    EXPECT_EQ(PadAxisY(0), -1.0f);
+    SDL_JoystickSetVirtualButton(j, 3, 1);
+    EXPECT_EQ(IsPadButtonHeld(3, 0), 1);
+    EXPECT_EQ(PadButtonPressCount(3, 0), 1);
+    EXPECT_EQ(PadButtonPressCount(0, 0), 0);
+    SDL_JoystickClose(j);
+}
+
+TEST_F(Pads, CountFollowsDevicesComingAndGoing) {
+    EXPECT_EQ(CountGamePads(), 0);
+    int a = pt::AttachPad();
+    int b = pt::AttachPad();
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(CountGamePads(), 2);
+    pt::SetPadButton(b, 1, true);
+    EXPECT_EQ(IsPadButtonHeld(1, 1), 1);
+    pt::DetachPad(a);
+    EXPECT_EQ(CountGamePads(), 1);
+    // The second device is now pad 0 and keeps its pending press.
+    EXPECT_EQ(PadButtonPressCount(1, 0), 1);
+    EXPECT_EQ(PadAxisX(1), 0.0f);
+}
