@@ -117,4 +117,27 @@ Canvas Canvas::shrunk(int f) const {
     return out;
 }
 
+Canvas flipped_h(const Canvas& c) {
+    Canvas out(c.width(), c.height());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) out.set(c.width() - 1 - x, y, c.get(x, y));
+    return out;
+}
+
+Canvas flipped_v(const Canvas& c) {
+    Canvas out(c.width(), c.height());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) out.set(x, c.height() - 1 - y, c.get(x, y));
+    return out;
+}
+
+Canvas transposed(const Canvas& c) {
+    Canvas out(c.height(), c.width());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) out.set(y, x, c.get(x, y));
+    return out;
+}
+
+Canvas rotated_cw(const Canvas& c) { return flipped_h(transposed(c)); }
+
 }  // namespace assets

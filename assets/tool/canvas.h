@@ -57,6 +57,12 @@ private:
     std::vector<Rgba> px_;
 };
 
+// Mirror images and quarter turns, for tiles drawn once and reused.
+Canvas flipped_h(const Canvas& c);
+Canvas flipped_v(const Canvas& c);
+Canvas transposed(const Canvas& c);
+Canvas rotated_cw(const Canvas& c);  // a quarter turn clockwise
+
 // A small deterministic generator so every build makes the same pictures.
 class Rng {
 public:

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(out);
         if (program == "sample") {
             assets::make_sample(src, out);
+        } else if (program == "crawlex") {
+            assets::make_crawlex(src, out);
         } else {
             std::fprintf(stderr, "asset_tool: unknown program '%s'\n", program.c_str());
             return 2;

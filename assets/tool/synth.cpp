@@ -178,7 +178,7 @@ size_t step_frame(const Song& s, int step) {
 }
 
 // Adds one drum hit into a mono buffer from position at.
-void render_drum(std::vector<float>& buf, size_t at, char kind, Rng& rng) {
+void render_drum(std::vector<float>& buf, size_t at, char kind, float volume, Rng& rng) {
     float len = kind == 'k' ? 0.22f : kind == 's' ? 0.18f : kind == 'h' ? 0.045f : 0.2f;
     size_t n = static_cast<size_t>(len * kRate);
     float phase = 0.0f, lp = 0.0f, hp_prev = 0.0f;
@@ -202,7 +202,7 @@ void render_drum(std::vector<float>& buf, size_t at, char kind, Rng& rng) {
             hp_prev = noise;
             v = 0.35f * hp * std::pow(1.0f - u, kind == 'h' ? 2.5f : 1.5f);
         }
-        buf[at + i] += v;
+        buf[at + i] += v * volume;
     }
 }
 
@@ -230,7 +230,7 @@ std::vector<float> render_song(const Song& s) {
             for (const Event& e : ev) {
                 const size_t at = step_frame(s, rep * len + e.step);
                 if (part.drums) {
-                    if (e.drum) render_drum(mono, at, e.drum, drum_rng);
+                    if (e.drum) render_drum(mono, at, e.drum, in.volume, drum_rng);
                     continue;
                 }
                 if (e.midi < 0) continue;

@@ -1,0 +1,289 @@
+// Crawlex's sprite sheet: the tiles, the insects and the title logo.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include "crawlex_art.h"
+
+namespace assets::crawlex {
+
+namespace {
+
+// Damage step s (0 intact .. 6) eats the mushroom from the top: a fixed,
+// ragged order of its pixels, of which step s removes the first s/8.
+void eat(Canvas& a, Canvas& b, int step) {
+    if (step == 0) return;
+    struct P { int x, y; float key; };
+    std::vector<P> order;
+    Rng rng(99);
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x) order.push_back({x, y, static_cast<float>(y) + rng.range(0.0f, 1.7f)});
+    std::stable_sort(order.begin(), order.end(), [](const P& p, const P& q) { return p.key < q.key; });
+    // Only pixels of the mushroom count towards the share eaten.
+    int total = 0;
+    for (const P& p : order) total += (a.get(p.x, p.y).a || b.get(p.x, p.y).a) ? 1 : 0;
+    int eat_n = total * step / 8, eaten = 0;
+    for (const P& p : order) {
+        if (eaten >= eat_n) break;
+        if (!a.get(p.x, p.y).a && !b.get(p.x, p.y).a) continue;
+        a.set(p.x, p.y, Rgba{});
+        b.set(p.x, p.y, Rgba{});
+        ++eaten;
+    }
+    // A dark rim along the bite reads as a gnawed edge.
+    Canvas before = a;
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x)
+            if (before.get(x, y).a && y > 0 && !before.get(x, y - 1).a && !b.get(x, y).a)
+                a.set(x, y, grey(95));
+}
+
+struct Pt { int x, y; };
+
+void polyline(Canvas& c, const std::vector<Pt>& pts, Rgba col, bool mirror) {
+    for (size_t i = 1; i < pts.size(); ++i) {
+        Pt p = pts[i - 1], q = pts[i];
+        if (mirror) { p.x = kInsect - 1 - p.x; q.x = kInsect - 1 - q.x; }
+        c.line(p.x, p.y, q.x, q.y, col);
+    }
+}
+
+// Legs on both sides: drawn for the left side, mirrored for the right,
+// which is a shade darker like the bodies.
+Canvas legs(const std::vector<std::vector<Pt>>& left) {
+    Canvas c(kInsect, kInsect);
+    for (const auto& leg : left) {
+        polyline(c, leg, grey(235), false);
+        polyline(c, leg, grey(185), true);
+    }
+    return c;
+}
+
+// A wing: a filled ellipse between two points, rimmed, with a vein.
+void wing(Canvas& c, float x0, float y0, float x1, float y1, float half_width) {
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
+    float ux = dx / len, uy = dy / len;
+    auto inside = [&](float px, float py, float shrink) {
+        float rx = px - cx, ry = py - cy;
+        float along = rx * ux + ry * uy, across = -rx * uy + ry * ux;
+        float a = len / 2 - shrink, b = half_width - shrink;
+        return (along * along) / (a * a) + (across * across) / (b * b) <= 1.0f;
+    };
+    for (int side = 0; side < 2; ++side)
+        for (int y = 0; y < kInsect; ++y)
+            for (int x = 0; x < kInsect; ++x) {
+                float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                int tx = side ? kInsect - 1 - x : x;
+                if (!inside(px, py, 0.0f)) continue;
+                bool rim = !inside(px, py, 1.0f);
+                int v = rim ? 235 : 150;
+                if (side) v -= 30;
+                c.set(tx, y, grey(v));
+            }
+    // Vein along the middle.
+    for (float t = 0.15f; t < 0.85f; t += 0.05f) {
+        int x = static_cast<int>(x0 + dx * t), y = static_cast<int>(y0 + dy * t);
+        c.set(x, y, grey(210));
+        c.set(kInsect - 1 - x, y, grey(180));
+    }
+}
+
+Canvas with_legs(const Canvas& body, const std::vector<std::vector<Pt>>& left) {
+    Canvas c = body;
+    for (const auto& leg : left) {
+        polyline(c, leg, grey(150), false);
+        polyline(c, leg, grey(120), true);
+    }
+    c.paste(body, 0, 0);
+    return c;
+}
+
+}  // namespace
+
+Rgba tint(int id) {
+    switch (id) {
+    case 1: return rgb(196, 2, 2);
+    case 2: return rgb(43, 230, 0);
+    case 3: return rgb(0, 6, 230);
+    case 4: return rgb(196, 2, 153);
+    case 5: return rgb(255, 252, 5);
+    default: return grey(255);
+    }
+}
+
+Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& font) {
+    Sprites s;
+    s.tiles.resize(kTiles);
+    const Canvas& edge = tg.at("edge_left");
+    const Canvas& corner = tg.at("corner");
+    s.tiles[0] = edge;
+    s.tiles[1] = corner;
+    s.tiles[2] = transposed(edge);
+    s.tiles[3] = flipped_h(corner);
+    s.tiles[4] = flipped_h(edge);
+    s.tiles[5] = flipped_v(corner);
+    s.tiles[6] = flipped_v(transposed(edge));
+    s.tiles[7] = flipped_h(flipped_v(corner));
+    s.tiles[kShip] = tg.at("ship");
+    s.tiles[kShipTrim] = tg.at("ship_trim");
+    s.tiles[kShot] = tg.at("shot");
+    for (int step = 0; step < 7; ++step) {
+        Canvas a = tg.at("mush_a"), b = tg.at("mush_b");
+        eat(a, b, step);
+        s.tiles[kMushA + step] = a;
+        s.tiles[kMushB + step] = b;
+    }
+    s.tiles[kMushShape] = tg.at("mush_shape");
+    s.tiles[kHeadA] = tg.at("head_a");
+    s.tiles[kHeadB] = tg.at("head_b");
+    s.tiles[kBody] = tg.at("body");
+    s.tiles[kLegs1] = tg.at("legs_1");
+    s.tiles[kLegs2] = tg.at("legs_2");
+
+    s.insects.resize(kInsects);
+    // Spider: body, then its eight legs in two steps of a scuttle.
+    s.insects[0] = ig.at("spider");
+    s.insects[1] = legs({{{7, 6}, {4, 2}, {1, 4}}, {{7, 7}, {3, 6}, {0, 9}},
+                         {{7, 8}, {3, 11}, {0, 14}}, {{7, 9}, {4, 14}, {2, 18}}});
+    s.insects[2] = legs({{{7, 6}, {4, 3}, {2, 6}}, {{7, 7}, {3, 5}, {1, 8}},
+                         {{7, 8}, {3, 10}, {1, 13}}, {{7, 9}, {4, 13}, {1, 16}}});
+    // Flea: falls head first; its big hind legs kick.
+    s.insects[3] = ig.at("flea");
+    s.insects[4] = legs({{{6, 6}, {2, 2}, {1, 8}}, {{5, 10}, {2, 11}, {1, 14}}, {{6, 14}, {4, 16}, {3, 19}}});
+    s.insects[5] = legs({{{6, 6}, {3, 0}, {0, 5}}, {{5, 10}, {2, 9}, {0, 12}}, {{6, 14}, {3, 15}, {2, 18}}});
+    // Scorpion: walks left; its legs step above and below the body.
+    s.insects[6] = ig.at("scorpion");
+    for (int f = 0; f < 2; ++f) {
+        Canvas c(kInsect, kInsect);
+        for (int k = 0; k < 4; ++k) {
+            int x0 = 10 + 2 * k, lean = ((k + f) % 2) ? -1 : 1;
+            c.line(x0, 8, x0 + lean, 6, grey(235));
+            c.line(x0 + lean, 6, x0 + 2 * lean, 5, grey(235));
+            c.line(x0, 13, x0 - lean, 15, grey(190));
+            c.line(x0 - lean, 15, x0 - 2 * lean, 16, grey(190));
+        }
+        s.insects[7 + f] = c;
+    }
+    // Mosquito: faces up; long legs on the body, wings beating.
+    s.insects[9] = with_legs(ig.at("mosquito"), {{{8, 6}, {5, 3}, {4, 0}}, {{8, 8}, {4, 9}, {1, 12}}, {{8, 9}, {5, 13}, {3, 19}}});
+    {
+        Canvas up(kInsect, kInsect), back(kInsect, kInsect);
+        wing(up, 8.5f, 8.0f, 1.0f, 3.5f, 2.6f);
+        wing(back, 8.5f, 8.5f, 4.0f, 17.0f, 2.4f);
+        s.insects[10] = up;
+        s.insects[11] = back;
+    }
+
+    // Title logo: the name in bevelled blocks over a crawler.
+    s.logo = Canvas(kLogoW, kLogoH);
+    Canvas title = block_text(font, "CRAWLEX", 6, 8, grey(255), grey(140), 3);
+    s.logo.paste(title, (kLogoW - title.width()) / 2, 2);
+    // A crawler, twice the size of the game's, winding under the name.
+    Canvas head = rotated_cw(s.tiles[kHeadA]), head_b = rotated_cw(s.tiles[kHeadB]);
+    Canvas body = rotated_cw(s.tiles[kBody]);
+    for (int i = 0; i < 11; ++i) {
+        int x = 30 + 18 * i;
+        int y = 72 + static_cast<int>(std::lround(5.0 * std::sin(i * 0.9)));
+        const Canvas& a = i == 10 ? head : body;
+        Canvas big = a.resized(20, 20);
+        s.logo.paste(big, x, y);
+        if (i == 10) {
+            s.logo.paste(head_b.resized(20, 20), x, y);
+        } else {
+            Canvas l = rotated_cw(s.tiles[i % 2 ? kLegs1 : kLegs2]).resized(20, 20);
+            s.logo.paste(l, x, y);
+            s.logo.paste(big, x, y);  // the disc stays in front of its legs
+        }
+    }
+    return s;
+}
+
+Canvas make_sheet(const Sprites& s) {
+    if (s.tiles.size() != kTiles || s.insects.size() != kInsects) throw std::runtime_error("crawlex: frame count");
+    Canvas sheet(kSheetW, kSheetH);
+    for (int i = 0; i < kTiles; ++i) {
+        if (s.tiles[static_cast<size_t>(i)].width() != kTile || s.tiles[static_cast<size_t>(i)].height() != kTile)
+            throw std::runtime_error("crawlex: tile " + std::to_string(i) + " is not 10x10");
+        sheet.paste(s.tiles[static_cast<size_t>(i)], tile_x(i), kTileY);
+    }
+    for (int i = 0; i < kInsects; ++i) {
+        if (s.insects[static_cast<size_t>(i)].width() != kInsect || s.insects[static_cast<size_t>(i)].height() != kInsect)
+            throw std::runtime_error("crawlex: insect frame " + std::to_string(i) + " is not 20x20");
+        sheet.paste(s.insects[static_cast<size_t>(i)], insect_x(i), kInsectY);
+    }
+    sheet.paste(s.logo, kLogoX, kLogoY);
+    return sheet;
+}
+
+Canvas block_text(const SpriteSet& font, const std::string& text, int cw, int ch, Rgba top, Rgba bottom, int shadow) {
+    const int cols = static_cast<int>(text.size()) * 6 - 1;
+    // The letters' cells, as a mask of font pixels.
+    Canvas mask(cols, 7);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        const Canvas& g = font.at(std::string(1, text[i]));
+        mask.paste(g, static_cast<int>(i) * 6, 0);
+    }
+    const int w = cols * cw + 2 + shadow, h = 7 * ch + 2 + shadow;
+    Canvas out(w, h);
+    auto on = [&](int cx, int cy) { return mask.get(cx, cy).a != 0; };
+    auto filled = [&](int x, int y) {  // pixel (x, y) of the face, before outline and shadow
+        if (x < 0 || y < 0) return false;
+        return on(x / cw, y / ch);
+    };
+    // Shadow first, then the outline, then the face over both.
+    for (int y = -1; y <= 7 * ch; ++y)
+        for (int x = -1; x <= cols * cw; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = filled(x + dx, y + dy);
+            if (!near) continue;
+            for (int s = 1; s <= shadow; ++s) out.set(x + 1 + s, y + 1 + s, grey(45));
+        }
+    for (int y = -1; y <= 7 * ch; ++y)
+        for (int x = -1; x <= cols * cw; ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) near = filled(x + dx, y + dy);
+            if (near) out.set(x + 1, y + 1, Rgba{1, 1, 1, 255});
+        }
+    for (int y = 0; y < 7 * ch; ++y)
+        for (int x = 0; x < cols * cw; ++x) {
+            if (!filled(x, y)) continue;
+            // Shading runs over the whole height of the word, bright at the top.
+            float t = static_cast<float>(y) / static_cast<float>(7 * ch - 1);
+            Rgba c = mix(top, bottom, t);
+            // Bevel: lit where the face has an edge above or to the left,
+            // shaded where it has one below or to the right.
+            bool edge_tl = !filled(x - 1, y) || !filled(x, y - 1);
+            bool edge_br = !filled(x + 1, y) || !filled(x, y + 1);
+            // Cell seams inside a letter show the blocks it is built of.
+            bool seam = (x % cw == cw - 1 && filled(x + 1, y)) || (y % ch == ch - 1 && filled(x, y + 1));
+            if (edge_tl) c = mix(c, grey(255), 0.6f);
+            else if (edge_br) c = scale(c, 0.6f);
+            else if (seam) c = scale(c, 0.82f);
+            out.set(x + 1, y + 1, c);
+        }
+    return out;
+}
+
+void plain_text(Canvas& c, const SpriteSet& font, const std::string& text, int x, int y, int sc, Rgba colour) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        const Canvas& g = font.at(std::string(1, text[i]));
+        for (int gy = 0; gy < g.height(); ++gy)
+            for (int gx = 0; gx < g.width(); ++gx)
+                if (g.get(gx, gy).a) c.fill_rect(x + (static_cast<int>(i) * 6 + gx) * sc, y + gy * sc, sc, sc, colour);
+    }
+}
+
+Canvas make_icon(const Sprites& s) {
+    // The crawler's head, green with red eyes, three times its size.
+    Canvas icon(32, 32);
+    Canvas a = s.tiles[kHeadA].resized(30, 30), b = s.tiles[kHeadB].resized(30, 30);
+    icon.paste_tinted(a, 1, 1, tint(2));
+    icon.paste_tinted(b, 1, 1, tint(5));
+    return icon;
+}
+
+}  // namespace assets::crawlex
