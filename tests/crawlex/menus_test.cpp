@@ -1,0 +1,229 @@
+// The title and pause menus and the game-over screen, played through the
+// real frame loop with a scripted mouse, keys and pads.
+#include <string>
+
+#include "crawlex/globals.h"
+#include "crawlex/menus.h"
+#include "crawlex/player.h"
+#include "harness.h"
+#include "platform/platform.h"
+#include "shell/bndraw.h"
+
+using namespace crawlex;
+namespace pt = platform::testing;
+
+namespace {
+
+constexpr int kCtrl = 162;
+constexpr int kEscape = 27;
+constexpr int kSpace = 32;
+
+void click_item(CrawlexHarness& h, int item) {
+    pt::MoveMouseTo(320, 260 + 20 * item);
+    pt::ClickMouse(1);
+    h.frame();
+}
+
+// The game's sounds, as the build made them, in the test's data folder.
+void copy_game_sounds(CrawlexHarness& h) {
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / "crawlex" / "data";
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(from, ec))
+        if (e.path().extension() == ".ogg") fs::copy_file(e.path(), h.game_dir / "data" / e.path().filename(), ec);
+}
+
+int cues_of(const std::string& file_end) {
+    int n = 0;
+    for (const auto& e : pt::SoundLog())
+        if (e.what == "cue" && e.sound.size() >= file_end.size() &&
+            e.sound.compare(e.sound.size() - file_end.size(), file_end.size(), file_end) == 0)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Menu, ItemRowsUnderThePointer) {
+    struct Case {
+        int y, item;
+    };
+    const Case cases[] = {
+        {0, -1},  {240, -1}, {241, 0}, {249, 0}, {250, 0}, {269, 0}, {270, 1},
+        {289, 1}, {390, 7},  {409, 7}, {410, -1}, {429, -1}, {479, -1}, {600, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(menu_item_at(c.y), c.item) << "y " << c.y;
+}
+
+TEST(Menu, OptionsCycleThroughTheirValues) {
+    CrawlexHarness h(true);
+    copy_game_sounds(h);
+    h.start();
+    ASSERT_EQ(game_state, kStateTitle);
+
+    // Hologram intensity 0, then 5 to 50 and round to 5.
+    EXPECT_EQ(menu_item_text(2), "Hologram Intensity: 0");
+    for (int want : {5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 5}) {
+        click_item(h, 2);
+        EXPECT_EQ(holo, want);
+    }
+    // 3D modes 1 to 4 and back to off; each applies its eye colours.
+    const char* modes[] = {"M\\G", "R\\G", "R\\C", "R\\B", "Off"};
+    for (int i = 0; i < 5; ++i) {
+        click_item(h, 1);
+        EXPECT_EQ(mode_3d, (i + 1) % 5);
+        EXPECT_EQ(menu_item_text(1), std::string("3D Graphics: ") + modes[i]);
+    }
+    EXPECT_EQ(draw->leye_r, 4);  // the colours of R\B stay while 3D is off
+    EXPECT_EQ(draw->reye_b, 20);
+
+    click_item(h, 3);
+    EXPECT_EQ(menu_item_text(3), "Retro line FX: On");
+    click_item(h, 3);
+    EXPECT_EQ(menu_item_text(3), "Retro line FX: Off");
+
+    // Sound volume: Max wraps to Off, then 10%; each step plays the shot
+    // sound at the new volume.
+    pt::ClearSoundLog();
+    click_item(h, 5);
+    EXPECT_EQ(menu_item_text(5), "Sound Volume: Off");
+    EXPECT_EQ(sfx_volume, 0.0f);
+    click_item(h, 5);
+    EXPECT_EQ(menu_item_text(5), "Sound Volume: 10%");
+    EXPECT_FLOAT_EQ(sfx_volume, 0.1f);
+    EXPECT_EQ(cues_of("p1shot.ogg"), 2);
+    std::vector<float> volumes;
+    for (const auto& e : pt::SoundLog())
+        if (e.what == "volume") volumes.push_back(e.value);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_EQ(volumes[0], 0.0f);
+    EXPECT_FLOAT_EQ(volumes[1], 0.1f);
+
+    // Music volume: the same steps, no sound.
+    click_item(h, 6);
+    EXPECT_EQ(menu_item_text(6), "Music Volume: Off");
+    EXPECT_EQ(music_volume, 0.0f);
+    for (int i = 0; i < 10; ++i) click_item(h, 6);
+    EXPECT_EQ(menu_item_text(6), "Music Volume: Max");
+    EXPECT_EQ(music_level, 10);
+
+    // A click where no item is changes nothing.
+    pt::MoveMouseTo(320, 430);
+    pt::ClickMouse(1);
+    h.frame();
+    EXPECT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(quit_flag, 0);
+}
+
+TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
+    CrawlexHarness h(true);
+    copy_game_sounds(h);
+    h.start();
+    pt::ClearSoundLog();
+    click_item(h, 4);
+    EXPECT_EQ(versus, 0);
+    EXPECT_EQ(cues_of("thump.ogg"), 0);
+
+    const int pad_a = pt::AttachPad();
+    const int pad_b = pt::AttachPad();
+    ASSERT_GE(pad_b, 0);
+    click_item(h, 4);  // the pads are counted in the same frame, before the click
+    EXPECT_EQ(num_pads, 2);
+    EXPECT_EQ(versus, 1);
+    EXPECT_EQ(cues_of("thump.ogg"), 1);
+
+    // A pad unplugged turns versus off in the next menu frame.
+    pt::DetachPad(pad_b);
+    h.frame();
+    EXPECT_EQ(versus, 0);
+
+    // In the pause menu the item ignores clicks, even with two pads.
+    const int pad_c = pt::AttachPad();
+    h.frame();
+    click_item(h, 0);  // start a one-player game
+    ASSERT_EQ(game_state, kStatePlay);
+    pt::TapKey(kSpace);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    pt::ClearSoundLog();
+    click_item(h, 4);
+    EXPECT_EQ(versus, 0);
+    EXPECT_EQ(cues_of("thump.ogg"), 0);
+    (void)pad_a;
+    (void)pad_c;
+}
+
+TEST(Menu, StartPauseResumeQuitToTitleAndExit) {
+    CrawlexHarness h(true);
+    copy_game_sounds(h);
+    h.start();
+    click_item(h, 0);
+    ASSERT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(p1->lives, 3);
+    EXPECT_EQ(p1->score, 0);
+    EXPECT_EQ(stage, 1);
+    h.frames(3);
+    EXPECT_EQ(p1->shoot, 0) << "the click that started the game fired a shot";
+
+    pt::TapKey(kEscape);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    EXPECT_EQ(menu_item_text(0), "Resume Game");
+    EXPECT_EQ(menu_item_text(7), "Quit This Game");
+    click_item(h, 0);
+    EXPECT_EQ(game_state, kStatePlay);
+
+    pt::TapKey(kSpace);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    pt::ClearSoundLog();
+    click_item(h, 7);
+    EXPECT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(platform::PointerX(), 320);
+    EXPECT_EQ(platform::PointerY(), 260);
+    bool stopped = false;
+    for (const auto& e : pt::SoundLog()) stopped = stopped || e.what == "stop";
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(menu_item_text(7), "Exit Game");
+
+    click_item(h, 7);
+    EXPECT_EQ(quit_flag, 1);
+    EXPECT_TRUE(h.run_to_exit());
+}
+
+TEST(GameOver, EndsAfterFiveHundredFramesOrOnFireFromFrame101) {
+    // Each case: the frame (1-based, on the screen) at which an input comes,
+    // the input, and the frame at which the title menu must be back.
+    struct Case {
+        int at;
+        int input;  // 0 none, 1 Ctrl, 2 left click, 3 Escape
+        int ends;
+    };
+    const Case cases[] = {
+        {0, 0, 500},
+        {10, 1, 101},   // pending from frame 10, read at frame 101
+        {150, 2, 150},
+        {150, 3, 500},  // Escape does nothing here
+    };
+    CrawlexHarness h(true);
+    copy_game_sounds(h);
+    h.start();
+    for (const Case& c : cases) {
+        game_state = kStateGameOver;
+        gameover_tmr = 0;
+        pt::MoveMouseTo(100, 100);
+        int frame = 0;
+        while (game_state == kStateGameOver && frame < 600) {
+            ++frame;
+            if (frame == c.at) {
+                if (c.input == 1) pt::TapKey(kCtrl);
+                if (c.input == 2) pt::ClickMouse(1);
+                if (c.input == 3) pt::TapKey(kEscape);
+            }
+            h.frame();
+        }
+        EXPECT_EQ(frame, c.ends) << "input " << c.input << " at " << c.at;
+        EXPECT_EQ(game_state, kStateTitle);
+        EXPECT_EQ(platform::PointerY(), 260);
+    }
+}
