@@ -206,6 +206,7 @@ TEST(Player, ResetStartsAGameOrTheNextLife) {
     CrawlexHarness h(true);
     copy_game_sounds(h);
     h.start();
+    h.frame();  // a title-menu frame
     pt::ClearSoundLog();
     game_state = kStatePlay;
     p1->score = 50;
