@@ -109,7 +109,9 @@ void Finish(SoundData& s) {
     s.complete.store(true, std::memory_order_release);
 }
 
-std::shared_ptr<SoundData> Decode(std::string bytes, bool looped, const std::string& path) {
+}  // namespace
+
+std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std::string& path) {
     auto dec = std::make_unique<Decoder>(std::move(bytes));
     if (!dec->open) return nullptr;
     auto s = std::make_shared<SoundData>();
@@ -148,6 +150,8 @@ std::shared_ptr<SoundData> Decode(std::string bytes, bool looped, const std::str
     });
     return s;
 }
+
+namespace {
 
 void AudioCallback(void* userdata, Uint8* stream, int len);
 
@@ -212,7 +216,7 @@ void ShutDownAudio() { Au().Close(); }
 TSound TSound::Load(const std::string& path, int flags) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return TSound();
-    auto s = Decode(std::move(bytes), (flags & 1) != 0, path);
+    auto s = DecodeSound(std::move(bytes), (flags & 1) != 0, path);
     if (!s) return TSound();
     if (detail::TestMode()) {
         testing::SoundEvent e;

@@ -50,6 +50,10 @@ struct ChannelData : std::enable_shared_from_this<ChannelData> {
     bool listed = false;    // in the mixer's list of voices
 };
 
+// Decodes an Ogg Vorbis file's bytes; null when they are not Ogg Vorbis.
+// A long sound comes back partly decoded, with its decoder running.
+std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std::string& path);
+
 class Mixer {
 public:
     explicit Mixer(int rate) : rate_(rate) {}

@@ -90,7 +90,11 @@ TProcess TProcess::Create(const std::string& command_line, int /*flags*/) {
     posix_spawnattr_destroy(&attr);
     if (err != 0) return TProcess();
 
-    static const bool registered = [] { return std::atexit(EndAllAtExit) == 0; }();
+    // The list is made before the handler is registered, so it outlives it.
+    static const bool registered = [] {
+        Children();
+        return std::atexit(EndAllAtExit) == 0;
+    }();
     (void)registered;
     ForgetEnded();
     auto child = std::make_shared<Child>();

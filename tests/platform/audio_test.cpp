@@ -1,0 +1,253 @@
+// Sounds: loading, the mixer's channel states sample by sample, and the
+// sound calls through the (dummy) audio device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ogg_tone.h"
+#include "platform/audio.h"
+#include "platform/file.h"
+#include "platform/src/mixer.h"
+#include "platform/testing.h"
+#include "temp_folder.h"
+
+using namespace platform;
+namespace pt = platform::testing;
+
+namespace {
+
+std::shared_ptr<SoundData> Tone(long frames, bool looped, int rate = 44100, int channels = 1) {
+    auto s = DecodeSound(ToneOgg(frames, rate, channels), looped, "tone");
+    if (s) s->WaitDecoded();
+    return s;
+}
+
+// Mixes `frames` frames and gives the left samples.
+std::vector<float> MixLeft(Mixer& m, int frames) {
+    std::vector<float> out(2 * frames);
+    m.Mix(out.data(), frames);
+    std::vector<float> left(frames);
+    for (int i = 0; i < frames; ++i) left[i] = out[2 * i];
+    return left;
+}
+
+float SampleOf(const SoundData& s, long frame) { return s.samples[frame * s.channels] / 32768.0f; }
+
+bool Silent(const std::vector<float>& v) {
+    for (float x : v) {
+        if (x != 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(AudioDecode, ToneOfKnownLengthDecodesWholeAndForeignBytesDoNot) {
+    for (long frames : {11025L, 44100L * 3 + 17}) {  // short: whole at once; long: on a thread
+        SCOPED_TRACE(frames);
+        auto s = Tone(frames, false, 44100, 2);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->frames.load(), frames);
+        EXPECT_EQ(s->ready.load(), frames);
+        EXPECT_EQ(s->channels, 2);
+        EXPECT_EQ(s->rate, 44100);
+        // A quarter of a 440 Hz period in, the tone is near its peak of 0.5.
+        EXPECT_NEAR(SampleOf(*s, 25), 0.5f, 0.05f);
+        EXPECT_NEAR(s->samples[25 * 2 + 1] / 32768.0f, -0.5f, 0.05f);
+    }
+    std::string ogg = ToneOgg(4410);
+    EXPECT_FALSE(DecodeSound("", false, "x"));
+    EXPECT_FALSE(DecodeSound("RIFF....WAVEfmt not an ogg file", false, "x"));
+    EXPECT_FALSE(DecodeSound(ogg.substr(0, 40), false, "x"));  // cut inside the headers
+    // Cut inside the audio: what is there plays, no more.
+    auto cut = DecodeSound(ogg.substr(0, ogg.size() * 2 / 3), false, "x");
+    if (cut) {
+        cut->WaitDecoded();
+        EXPECT_LE(cut->frames.load(), 4410);
+        EXPECT_EQ(cut->frames.load(), cut->ready.load());
+    }
+}
+
+TEST(AudioMixer, CuedSoundIsSilentUntilResumedAndThenStartsAtItsBeginning) {
+    auto s = Tone(4410, false);
+    ASSERT_TRUE(s);
+    Mixer m(44100);
+    auto c = m.NewChannel();
+    m.Cue(*c, s);
+    EXPECT_FALSE(m.Playing(*c));
+    EXPECT_TRUE(Silent(MixLeft(m, 500)));
+    m.SetPaused(*c, false);
+    EXPECT_TRUE(m.Playing(*c));
+    std::vector<float> out = MixLeft(m, 1000);
+    for (long i : {0L, 1L, 100L, 999L}) EXPECT_FLOAT_EQ(out[i], SampleOf(*s, i)) << i;
+
+    // Paused mid-way: silent, and resuming goes on where it stopped.
+    m.SetPaused(*c, true);
+    EXPECT_FALSE(m.Playing(*c));
+    EXPECT_TRUE(Silent(MixLeft(m, 300)));
+    m.SetPaused(*c, false);
+    out = MixLeft(m, 10);
+    EXPECT_FLOAT_EQ(out[0], SampleOf(*s, 1000));
+
+    // Played to its end it is no longer playing; a new cue starts it over.
+    MixLeft(m, 4000);
+    EXPECT_FALSE(m.Playing(*c));
+    m.Cue(*c, s);
+    m.SetPaused(*c, true);
+    m.SetPaused(*c, false);
+    out = MixLeft(m, 3);
+    EXPECT_FLOAT_EQ(out[2], SampleOf(*s, 2));
+}
+
+TEST(AudioMixer, VolumeIsClampedAndScalesTheSound) {
+    auto s = Tone(4410, false);
+    ASSERT_TRUE(s);
+    Mixer m(44100);
+    auto c = m.NewChannel();
+    struct Case {
+        float set;
+        float gain;
+    };
+    for (Case k : std::vector<Case>{{0.5f, 0.5f}, {2.0f, 1.0f}, {-1.0f, 0.0f}, {NAN, 0.0f}}) {
+        SCOPED_TRACE(k.set);
+        m.SetVolume(*c, k.set);
+        EXPECT_EQ(c->volume, k.gain);
+        m.Cue(*c, s);
+        m.SetPaused(*c, false);
+        std::vector<float> out = MixLeft(m, 30);
+        EXPECT_NEAR(out[25], SampleOf(*s, 25) * k.gain, 1e-6f);
+    }
+}
+
+TEST(AudioMixer, LoopsRunOnIntoTheirStartAndOtherRatesAreResampled) {
+    auto loop = Tone(1000, true);
+    ASSERT_TRUE(loop);
+    Mixer m(44100);
+    auto c = m.NewChannel();
+    m.Cue(*c, loop);
+    m.SetPaused(*c, false);
+    std::vector<float> out = MixLeft(m, 2500);
+    EXPECT_TRUE(m.Playing(*c));
+    EXPECT_FLOAT_EQ(out[1000], SampleOf(*loop, 0));
+    EXPECT_FLOAT_EQ(out[2003], SampleOf(*loop, 3));
+    m.Stop(*c);
+    EXPECT_FALSE(m.Playing(*c));
+    EXPECT_TRUE(Silent(MixLeft(m, 100)));
+
+    // A 22050 Hz sound on a 44100 Hz mix: twice the frames, halfway points
+    // interpolated.
+    auto low = Tone(2000, false, 22050);
+    ASSERT_TRUE(low);
+    auto d = m.NewChannel();
+    m.Cue(*d, low);
+    m.SetPaused(*d, false);
+    out = MixLeft(m, 3999);
+    EXPECT_TRUE(m.Playing(*d));
+    EXPECT_FLOAT_EQ(out[20], SampleOf(*low, 10));
+    EXPECT_NEAR(out[21], (SampleOf(*low, 10) + SampleOf(*low, 11)) / 2, 1e-6f);
+    MixLeft(m, 2);
+    EXPECT_FALSE(m.Playing(*d));
+}
+
+// A channel the program no longer holds plays on to its end; one that waits
+// paused with nobody to resume it is dropped.
+TEST(AudioMixer, UnheldChannelsPlayOnAndUnheldPausedOnesAreDropped) {
+    auto s = Tone(4410, false);
+    ASSERT_TRUE(s);
+    Mixer m(44100);
+    std::weak_ptr<ChannelData> playing, waiting;
+    {
+        auto a = m.NewChannel();
+        m.Cue(*a, s);
+        m.SetPaused(*a, false);
+        playing = a;
+        auto b = m.NewChannel();
+        m.Cue(*b, s);
+        waiting = b;
+    }
+    m.Collect();
+    EXPECT_FALSE(playing.expired());
+    EXPECT_TRUE(waiting.expired());
+    std::vector<float> out = MixLeft(m, 100);
+    EXPECT_FLOAT_EQ(out[50], SampleOf(*s, 50));
+    MixLeft(m, 5000);
+    m.Collect();
+    EXPECT_TRUE(playing.expired());
+}
+
+class AudioApi : public ::testing::Test {
+protected:
+    void SetUp() override { pt::EnableTestMode(); }
+    TempFolder tmp;
+};
+
+TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {
+    TempFolder::Write("Data/notes.txt", "not a sound");
+    WriteToneOgg("Data/Beep.ogg", 2205);
+    EXPECT_FALSE(TSound::Load("data/missing.ogg", 0));
+    EXPECT_FALSE(TSound::Load("data/notes.txt", 0));
+    EXPECT_FALSE(TSound::Load("data", 0));
+    EXPECT_TRUE(TSound::Load("DATA\\beep.ogg", 0));
+    static const std::string embedded = ToneOgg(2205);
+    RegisterEmbeddedFile("sfx/chime.ogg", embedded.data(), embedded.size());
+    EXPECT_TRUE(TSound::Load("incbin::sfx/chime.ogg", 1));
+    ASSERT_EQ(pt::SoundLog().size(), 2u);
+    EXPECT_EQ(pt::SoundLog()[0].what, "load");
+    EXPECT_EQ(pt::SoundLog()[0].sound, "DATA\\beep.ogg");
+}
+
+TEST_F(AudioApi, ChannelCallsThroughTheDeviceAndTheirRecord) {
+    WriteToneOgg("music.ogg", 44100 * 3);
+    TSound music = TSound::Load("music.ogg", 1);
+    ASSERT_TRUE(music);
+    TChannel held = TAudioDriver::AllocChannel();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held.Playing(), 0);  // allocated and silent
+    pt::ClearSoundLog();
+
+    TChannel c = TSound::Cue(music);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c.Playing(), 0);
+    c.SetVolume(0.7f);
+    c.SetPaused(0);
+    EXPECT_EQ(c.Playing(), 1);  // a looped track plays until stopped
+    c.SetPaused(1);
+    EXPECT_EQ(c.Playing(), 0);
+    c.SetPaused(0);
+    EXPECT_EQ(c.Playing(), 1);
+    c.Stop();
+    EXPECT_EQ(c.Playing(), 0);
+    c.SetPaused(0);  // stopped for good
+    EXPECT_EQ(c.Playing(), 0);
+
+    std::vector<std::string> what;
+    for (const auto& e : pt::SoundLog()) what.push_back(e.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"cue", "volume", "resume", "pause", "resume", "stop", "resume"}));
+    EXPECT_EQ(pt::SoundLog()[0].sound, "music.ogg");
+    EXPECT_NE(pt::SoundLog()[0].channel, 0);
+    EXPECT_FLOAT_EQ(pt::SoundLog()[1].value, 0.7f);
+
+    // Cueing on a given channel uses it.
+    TChannel again = TSound::Cue(music, held);
+    EXPECT_EQ(again.get(), held.get());
+}
+
+TEST_F(AudioApi, NullSoundsAndChannelsAreHarmless) {
+    TSound none = TSound::Load("missing.ogg", 0);
+    TChannel c = TSound::Cue(none);
+    EXPECT_FALSE(c);
+    c.SetVolume(1);
+    c.SetPaused(0);
+    c.Stop();
+    EXPECT_EQ(c.Playing(), 0);
+    TChannel held = TAudioDriver::AllocChannel();
+    EXPECT_EQ(TSound::Cue(none, held).get(), held.get());
+    held.SetPaused(0);
+    EXPECT_EQ(held.Playing(), 0);
+    held.Stop();
+    held.Stop();
+    held.SetVolume(0.5f);
+    EXPECT_EQ(held.Playing(), 0);
+}
