@@ -58,7 +58,7 @@ TEST_F(CrawlerTest, NewCrawlerLinesUpOutsideEitherWall) {
     bool seen[2] = {false, false};
     for (int seed = 1; seed < 40 && !(seen[0] && seen[1]); ++seed) {
         crawlex_tag::destroy_all();
-        platform::SeedRandom(seed);
+        platform::SeedRandom(seed * 104729);
         seg_count = 10 + seed % 9;
         crawlex_tag::new_spawn();
         auto s = segments();

@@ -37,7 +37,7 @@ TEST_F(InsectTest, EachKindWaitsAndComesOnlyFromItsStage) {
     const int lo[4] = {100, 200, 50, 50}, hi[4] = {599, 999, 499, 499};
     for (int st = 1; st <= 7; ++st) {
         stage = st;
-        platform::SeedRandom(st * 31);
+        platform::SeedRandom(st * 104729);
         insect_tag::reset_all();
         int before[4];
         for (int t = 0; t < 4; ++t) {
@@ -66,7 +66,7 @@ TEST_F(InsectTest, SpiderZigzagsThroughTheShipsRowsAtTheCrawlersSpeed) {
         for (int seed : {3, 4, 5, 6}) {
             SCOPED_TRACE(testing::Message() << "speed " << c.speed << " seed " << seed);
             crawl_speed = c.speed;
-            platform::SeedRandom(seed);
+            platform::SeedRandom(seed * 104729);
             auto& sp = enter_next_frame(kSpider);
             ASSERT_EQ(sp.state, 1);
             const bool rightwards = sp.x == 175.0f;
@@ -149,7 +149,7 @@ TEST_F(InsectTest, MosquitoCurvesRoundAndDivesFasterEveryFrame) {
     stage = 6;
     bool sides[2] = {false, false};
     for (int seed = 1; seed < 30 && !(sides[0] && sides[1]); ++seed) {
-        platform::SeedRandom(seed);
+        platform::SeedRandom(seed * 104729);
         auto& mq = enter_next_frame(kMosquito);
         ASSERT_EQ(mq.state, 1);
         const bool left = mq.x == 185.0f;

@@ -14,7 +14,7 @@ using MushroomTest = FieldTest;
 
 TEST_F(MushroomTest, NewFieldKeepsTheLowestIndexOnEachCell) {
     bool saw_duplicate = false;
-    for (int seed : {1, 7, 42, 1234, 99999}) {
+    for (int seed : {1, 7, 42, 1234, 99999, 123456789}) {
         // The cells the field draws, column first for each mushroom.
         SeedRandom(seed);
         std::pair<int, int> cell[kMushroomCount];

@@ -1,0 +1,115 @@
+// Whole games played through the real frame loop with scripted input, from
+// the title menu to game over and the exit.
+#include <algorithm>
+#include <vector>
+
+#include "crawlex/insect.h"
+#include "crawlex/player.h"
+#include "harness.h"
+
+using namespace crawlex;
+namespace pt = platform::testing;
+
+namespace {
+
+constexpr int kCtrl = 162;
+constexpr int kEscape = 27;
+
+// Clicks "Start Game" on the title menu.
+void start_game(CrawlexHarness& h) {
+    pt::MoveMouseTo(320, 260);
+    h.frame();
+    pt::ClickMouse(1);
+    h.frame();
+}
+
+// What a scripted player saw during a game.
+struct Played {
+    long frames = 0;
+    int top_stage = 0;
+    int lives_seen_min = 99;
+    bool bonus_count_seen = false;
+};
+
+// Plays until the game is over. While no spider is about, the ship sweeps
+// the bottom row and fires whenever it can; once a spider comes, the ship
+// stops firing and flies into it, so every life ends before long.
+Played play_until_game_over(CrawlexHarness& h, long max_frames) {
+    Played out;
+    while (game_state == kStatePlay && out.frames < max_frames) {
+        const insect_tag& spider = *insects[0];
+        if (play_phase == 1 && spider.state == 1) {
+            pt::MoveMouseTo(static_cast<int>(spider.x), std::clamp(static_cast<int>(spider.y), 410, 450));
+        } else {
+            const long t = out.frames % 580;
+            pt::MoveMouseTo(static_cast<int>(175 + (t < 290 ? t : 580 - t)), 440);
+            if (out.frames % 3 == 0) pt::TapKey(kCtrl);
+        }
+        h.frame();
+        ++out.frames;
+        out.top_stage = std::max(out.top_stage, stage);
+        out.lives_seen_min = std::min(out.lives_seen_min, p1->lives);
+        if (play_phase == 2) out.bonus_count_seen = true;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
+    CrawlexHarness h(true);
+    h.write_ints("data/hiscore.dat", {5});
+    h.start();
+    ASSERT_EQ(game_state, kStateTitle);
+    ASSERT_EQ(hiscore, 5);
+
+    start_game(h);
+    ASSERT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(p1->lives, 3);
+    EXPECT_EQ(p1->shoot, 0) << "the click that started the game fires no shot";
+
+    const Played played = play_until_game_over(h, 40000);
+    ASSERT_EQ(game_state, kStateGameOver) << "still playing after " << played.frames << " frames";
+    EXPECT_EQ(p1->lives, 0);
+    EXPECT_EQ(p1->state, 0);
+    EXPECT_TRUE(played.bonus_count_seen);
+    EXPECT_GT(p1->score, 5) << "shots at mushrooms and the crawler score";
+    EXPECT_EQ(hiscore, p1->score);
+    EXPECT_EQ(p2->score, 0);
+    const int final_score = p1->score;
+
+    // The game-over screen: a click before its 101st frame waits, then ends it.
+    pt::ClickMouse(1);
+    int shown = 0;
+    while (game_state == kStateGameOver && shown < 600) {
+        h.frame();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 101);
+    ASSERT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(p1->score, final_score);
+
+    pt::TapKey(kEscape);
+    EXPECT_TRUE(h.run_to_exit());
+    EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{final_score});
+}
+
+TEST(Play, ALowerScoreLeavesTheBestScoreFile) {
+    CrawlexHarness h(true);
+    h.write_ints("data/hiscore.dat", {900000});
+    h.start();
+    start_game(h);
+    play_until_game_over(h, 40000);
+    ASSERT_EQ(game_state, kStateGameOver);
+    EXPECT_GT(p1->score, 0);
+    EXPECT_LT(p1->score, 900000);
+    EXPECT_EQ(hiscore, 900000);
+    // Escape is ignored on the game-over screen; the close request quits.
+    pt::TapKey(kEscape);
+    h.frame();
+    EXPECT_EQ(game_state, kStateGameOver);
+    EXPECT_EQ(quit_flag, 0);
+    pt::RequestClose();
+    EXPECT_TRUE(h.run_to_exit());
+    EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{900000});
+}
