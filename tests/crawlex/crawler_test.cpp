@@ -269,9 +269,12 @@ TEST_F(CrawlerTest, ShipLostAsTheLastSegmentGoesBringsNoStageAdvance) {
         clear_field();
         crawlex_tag::destroy_all();
         for (auto& in : insects) in->tmr = 1000;
-        // One player: the ship stands where the pointer is.
-        const int sx = platform::PointerX(), sy = platform::PointerY();
-        ASSERT_GE(sy, 410);
+        // One player: the ship follows the pointer.
+        platform::testing::MoveMouseTo(300, 430);
+        p1->get_inputs();
+        const int sx = static_cast<int>(p1->x), sy = static_cast<int>(p1->y);
+        ASSERT_EQ(sx, 300);
+        ASSERT_EQ(sy, 430);
         if (ship_hit) {
             add_segment(sx - 1, sy, 90, 90);
         } else {

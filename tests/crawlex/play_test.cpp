@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "crawlex/crawler.h"
 #include "crawlex/insect.h"
 #include "crawlex/player.h"
 #include "harness.h"
@@ -31,14 +32,26 @@ struct Played {
     bool bonus_count_seen = false;
 };
 
-// Plays until the game is over. While no spider is about, the ship sweeps
-// the bottom row and fires whenever it can; once a spider comes, the ship
-// stops firing and flies into it, so every life ends before long.
+// Plays until the game is over. Until the first crawler is cleared the ship
+// aims at the lowest segment on the field and fires whenever it can; after
+// that it flies into the spider whenever one is about, so every life ends
+// before long, and otherwise sweeps the bottom row firing.
 Played play_until_game_over(CrawlexHarness& h, long max_frames) {
     Played out;
     while (game_state == kStatePlay && out.frames < max_frames) {
         const insect_tag& spider = *insects[0];
-        if (play_phase == 1 && spider.state == 1) {
+        int target_x = -1;
+        if (stage < 2) {
+            int lowest = -1;
+            for (auto e = crawler_list.ObjectEnumerator(); e.HasNext();) {
+                auto s = e.NextObject();
+                if (s->x >= 175 && s->x <= 465 && s->y > lowest) lowest = s->y, target_x = s->x;
+            }
+        }
+        if (target_x >= 0) {
+            pt::MoveMouseTo(target_x, 450);
+            pt::TapKey(kCtrl);
+        } else if (play_phase == 1 && spider.state == 1) {
             pt::MoveMouseTo(static_cast<int>(spider.x), std::clamp(static_cast<int>(spider.y), 410, 450));
         } else {
             const long t = out.frames % 580;
@@ -73,6 +86,7 @@ TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     EXPECT_EQ(p1->lives, 0);
     EXPECT_EQ(p1->state, 0);
     EXPECT_TRUE(played.bonus_count_seen);
+    EXPECT_GE(played.top_stage, 2) << "the scripted player clears the first crawler";
     EXPECT_GT(p1->score, 5) << "shots at mushrooms and the crawler score";
     EXPECT_EQ(hiscore, p1->score);
     EXPECT_EQ(p2->score, 0);
