@@ -2,7 +2,9 @@
 // screenshot the arcade shows in its carousel.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include "crawlex_art.h"
+#include "png_write.h"
 
 namespace assets::crawlex {
 
@@ -209,8 +211,13 @@ Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet
     }
     insect(0, 262, 395, ins_a);
     insect(1, 262, 395, ins_b);
-    insect(9, 420, 250, ins_a);
-    insect(10, 420, 250, ins_b);
+    insect(6, 400, 35, ins_a);
+    insect(7, 400, 35, ins_b);
+    insect(3, 218, 300, ins_a);
+    insect(4, 218, 300, ins_b);
+    // The mosquito diving: its picture faces up, so turn it round.
+    scene.paste_tinted(flipped_h(flipped_v(s.insects[9])), 420 - 10, 250 - 10, ins_a);
+    scene.paste_tinted(flipped_h(flipped_v(s.insects[11])), 420 - 10, 250 - 10, ins_b);
     // The ship firing, a shot on its way, and a burst where a segment went.
     tile(kShip, 318, 440, p1);
     tile(kShipTrim, 318, 440, p2);
@@ -229,6 +236,7 @@ Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet
     plain_text(scene, font, "1UP 2450", 172, 2, 2, hud);
     plain_text(scene, font, "12600", 320 - 29, 2, 2, hud);
     plain_text(scene, font, "2UP 00", 468 - 70, 2, 2, hud);
+    if (const char* p = std::getenv("ASSET_PREVIEW")) write_png(p, scene);
     return downsample(scene, 200, 150);
 }
 

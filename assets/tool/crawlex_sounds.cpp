@@ -72,7 +72,7 @@ std::vector<Effect> effects() {
     }
     // Explode: the ship lost: a noisy blast with a long low rumble.
     {
-        Effect e{"explode", {}, 0.9f};
+        Effect e{"explode", {}, 0.85f, 2.5f};
         Voice blast = tone(Wave::Noise, 0, 1.3f, 44100, 44100);
         blast.lowpass = 0.25f;
         blast.decay = 2.2f;
@@ -160,7 +160,7 @@ std::vector<Effect> effects() {
     }
     // Scorpion: a dry rattle of clicks.
     {
-        Effect e{"scorpion", {}, 0.6f};
+        Effect e{"scorpion", {}, 0.7f, 2.5f};
         for (int i = 0; i < 9; ++i) {
             Voice click = tone(Wave::Noise, 0.055f * static_cast<float>(i), 0.03f, 44100, 44100, i % 2 ? 0.7f : 1.0f);
             click.lowpass = 0.5f;

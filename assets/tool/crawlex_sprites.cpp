@@ -149,8 +149,8 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
                          {{7, 8}, {3, 10}, {1, 13}}, {{7, 9}, {4, 13}, {1, 16}}});
     // Flea: falls head first; its big hind legs kick.
     s.insects[3] = ig.at("flea");
-    s.insects[4] = legs({{{6, 6}, {2, 2}, {1, 8}}, {{5, 10}, {2, 11}, {1, 14}}, {{6, 14}, {4, 16}, {3, 19}}});
-    s.insects[5] = legs({{{6, 6}, {3, 0}, {0, 5}}, {{5, 10}, {2, 9}, {0, 12}}, {{6, 14}, {3, 15}, {2, 18}}});
+    s.insects[4] = legs({{{5, 4}, {1, 0}, {2, 7}}, {{4, 7}, {1, 3}, {0, 9}}, {{4, 11}, {1, 12}, {1, 16}}, {{7, 15}, {4, 17}, {4, 19}}});
+    s.insects[5] = legs({{{5, 4}, {2, 0}, {0, 5}}, {{4, 7}, {0, 5}, {1, 11}}, {{4, 11}, {1, 11}, {0, 15}}, {{7, 15}, {4, 16}, {3, 19}}});
     // Scorpion: walks left; its legs step above and below the body.
     s.insects[6] = ig.at("scorpion");
     for (int f = 0; f < 2; ++f) {
@@ -159,8 +159,8 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
             int x0 = 10 + 2 * k, lean = ((k + f) % 2) ? -1 : 1;
             c.line(x0, 8, x0 + lean, 6, grey(235));
             c.line(x0 + lean, 6, x0 + 2 * lean, 5, grey(235));
-            c.line(x0, 13, x0 - lean, 15, grey(190));
-            c.line(x0 - lean, 15, x0 - 2 * lean, 16, grey(190));
+            c.line(x0, 14, x0 - lean, 16, grey(190));
+            c.line(x0 - lean, 16, x0 - 2 * lean, 17, grey(190));
         }
         s.insects[7 + f] = c;
     }

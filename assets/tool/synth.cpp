@@ -108,6 +108,10 @@ std::vector<float> render_effect(const Effect& e) {
         }
     }
     remove_dc(out, 1, 1);
+    if (e.drive > 0.0f) {
+        normalise(out, 1.0f);
+        for (float& v : out) v = std::tanh(e.drive * v);
+    }
     normalise(out, e.peak);
     // Short fades at both ends: no click when the sound starts or stops.
     const size_t fade_in = std::min(n / 4, static_cast<size_t>(0.002f * kRate));

@@ -33,6 +33,7 @@ struct Effect {
     std::string name;          // file name without .ogg
     std::vector<Voice> voices;
     float peak = 0.8f;         // the loudest sample after normalising
+    float drive = 0.0f;        // soft saturation before normalising (0: none); makes noisy blasts denser
 };
 
 // Mono samples at kSampleRate: the voices mixed, DC removed, normalised to
