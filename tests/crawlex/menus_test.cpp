@@ -172,6 +172,10 @@ TEST(Menu, StartPauseResumeQuitToTitleAndExit) {
     EXPECT_EQ(menu_item_text(7), "Quit This Game");
     click_item(h, 0);
     EXPECT_EQ(game_state, kStatePlay);
+    // The ship jumps to the pointer, still on "Resume Game" at y 260.
+    h.frame();
+    EXPECT_EQ(p1->x, 320);
+    EXPECT_EQ(p1->y, 410);
 
     pt::TapKey(kSpace);
     h.frame();
