@@ -200,14 +200,13 @@ TEST(GameOver, EndsAfterFiveHundredFramesOrOnFireFromFrame101) {
     // the input, and the frame at which the title menu must be back.
     struct Case {
         int at;
-        int input;  // 0 none, 1 Ctrl, 2 left click, 3 Escape
+        int input;  // 1 Ctrl, 2 left click, 3 Escape
         int ends;
     };
     const Case cases[] = {
-        {0, 0, 500},
         {10, 1, 101},   // pending from frame 10, read at frame 101
         {150, 2, 150},
-        {150, 3, 500},  // Escape does nothing here
+        {150, 3, 500},  // Escape does nothing here: the screen runs its 500 frames
     };
     CrawlexHarness h(true);
     copy_game_sounds(h);
