@@ -147,8 +147,14 @@ WEAK bool ReadWholeFile(const std::string&, std::string&) { return false; }
 WEAK std::string ResolvePath(const std::string& path) { return path; }
 
 // text.h
-WEAK float RandomBetween(float a, float) { return a; }
-WEAK void SeedRandom(int) {}
+// Park-Miller, so loops that draw until two values differ end.
+static unsigned long fallback_seed = 1;
+WEAK float RandomBetween(float a, float b) {
+    fallback_seed = (fallback_seed * 48271UL) % 2147483647UL;
+    const float lo = a < b ? a : b, hi = a < b ? b : a;
+    return lo + (hi - lo) * static_cast<float>(static_cast<double>(fallback_seed) / 2147483647.0);
+}
+WEAK void SeedRandom(int seed) { fallback_seed = seed > 0 ? static_cast<unsigned long>(seed) : 1; }
 WEAK int TruncateToInt(float v) { return static_cast<int>(v); }
 WEAK int TruncateToInt(double v) { return static_cast<int>(v); }
 WEAK float SinDegrees(float) { return 0; }

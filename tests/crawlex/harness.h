@@ -6,6 +6,7 @@
 //   h.write_settings(CrawlexHarness::settings_fields());  // optional
 //   h.on_frame([&](long f) { ... });  // runs at every PresentFrame
 //   h.start();                        // start-up, splash included
+//   h.start_past_splash();            // or with the splash cut short
 //   h.frames(10);                     // ten passes of the frame loop
 //   EXPECT_TRUE(h.run_to_exit());     // frames until quit_flag, then the exit
 #pragma once
@@ -93,6 +94,17 @@ public:
     void on_frame(std::function<void(long)> hook) { platform::testing::SetFrameHook(std::move(hook)); }
 
     void start() { crawlex::start_up(); }
+    // Start-up with the logo splash cut short by a Space press in its first
+    // frame; the frame hook set before stays in force afterwards.
+    void start_past_splash() {
+        bool tapped = false;
+        platform::testing::SetFrameHook([&](long) {
+            if (!tapped) platform::testing::TapKey(32);
+            tapped = true;
+        });
+        crawlex::start_up();
+        platform::testing::SetFrameHook(nullptr);
+    }
     void frame() { crawlex::run_frame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) crawlex::run_frame();
