@@ -67,6 +67,86 @@ Canvas downsample(const Canvas& src, int w, int h) {
     return out;
 }
 
+
+bool in_side(int x) { return x < 160 || x >= 480; }
+
+// The landscape beside the playfield: stars, a moon, hills and giant
+// mushrooms in silhouette with a cold rim of moonlight.
+void side_scenery(Canvas& c, Rng& rng) {
+    for (int i = 0; i < 140; ++i) {
+        int x = rng.below(640), y = rng.below(300);
+        if (!in_side(x)) continue;
+        int v = 40 + rng.below(110);
+        c.set(x, y, rgb(v, v, v + 20));
+        if (v > 130) c.glow(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 3.0f, rgb(60, 60, 90), 0.5f);
+    }
+    // The moon, upper left, with a halo and a few darker seas.
+    const float mx = 70, my = 78, mr = 24;
+    Noise seas(5);
+    c.glow(mx, my, 70, rgb(40, 44, 70), 0.6f);
+    for (int y = static_cast<int>(my - mr); y <= static_cast<int>(my + mr); ++y)
+        for (int x = static_cast<int>(mx - mr); x <= static_cast<int>(mx + mr); ++x) {
+            float dx = static_cast<float>(x) + 0.5f - mx, dy = static_cast<float>(y) + 0.5f - my;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > mr) continue;
+            float lit = 0.75f + 0.25f * (-(dx + dy) / (mr * 1.4f));
+            Rgba col = scale(rgb(150, 152, 165), lit);
+            float sea = seas.fbm(static_cast<float>(x), static_cast<float>(y), 14.0f, 3);
+            if (sea > 0.56f) col = scale(col, 0.8f);
+            else if (sea < 0.3f) col = scale(col, 1.08f);
+            c.set(x, y, col);
+        }
+    // Hills: a wavy horizon on each side, dark below.
+    Noise hills(51);
+    for (int x = 0; x < 640; ++x) {
+        if (!in_side(x)) continue;
+        float fx = static_cast<float>(x);
+        int top = static_cast<int>(330.0f + 40.0f * hills.fbm(fx, 0, 90.0f, 3) + (x < 160 ? 10.0f : -5.0f));
+        for (int y = top; y < 480; ++y) {
+            float depth = static_cast<float>(y - top) / 150.0f;
+            Rgba col = rgb(8, static_cast<int>(14 - 5 * depth), static_cast<int>(14 - 4 * depth));
+            if (y == top) col = rgb(30, 38, 52);  // moonlit ridge
+            c.set(x, y, col);
+        }
+    }
+    // Giant mushrooms: a stalk and a domed cap, rim-lit from the moon.
+    struct Shroom { float x, base, h, cap; };
+    const Shroom shrooms[] = {{38, 440, 110, 34}, {118, 410, 60, 20}, {92, 470, 40, 14},
+                              {530, 430, 120, 38}, {608, 400, 70, 24}, {585, 470, 36, 13}};
+    for (const Shroom& m : shrooms) {
+        const float top = m.base - m.h, sw = m.cap * 0.28f;
+        for (int y = static_cast<int>(top); y < static_cast<int>(m.base); ++y) {
+            float bend = 3.0f * std::sin((static_cast<float>(y) - top) / m.h * 3.0f);
+            for (int x = static_cast<int>(m.x - sw + bend); x <= static_cast<int>(m.x + sw + bend); ++x) {
+                if (!in_side(x)) continue;
+                bool rim = x <= static_cast<int>(m.x - sw + bend) + 1;
+                c.set(x, y, rim ? rgb(34, 42, 58) : rgb(14, 18, 24));
+            }
+        }
+        for (int y = static_cast<int>(top - m.cap * 0.75f); y <= static_cast<int>(top + m.cap * 0.15f); ++y)
+            for (int x = static_cast<int>(m.x - m.cap); x <= static_cast<int>(m.x + m.cap); ++x) {
+                if (!in_side(x)) continue;
+                float dx = (static_cast<float>(x) + 0.5f - m.x) / m.cap;
+                float dy = (static_cast<float>(y) + 0.5f - top) / (m.cap * 0.75f);
+                if (dy > 0.2f || dx * dx + dy * dy > 1.0f) continue;
+                float rim = dx * dx + dy * dy;
+                bool lit = rim > 0.8f && dx < 0.1f && dy < 0.0f;
+                Rgba col = lit ? rgb(52, 48, 70) : rgb(20, 18, 28);
+                // Pale spots on the caps.
+                float sx = dx * 5.0f, sy = dy * 4.0f;
+                if (std::sin(sx * 2.1f + 0.5f) * std::sin(sy * 2.7f + 1.3f) > 0.8f && rim < 0.7f) col = rgb(40, 38, 52);
+                c.set(x, y, col);
+            }
+    }
+    // Grass along the bottom of the panels.
+    for (int i = 0; i < 500; ++i) {
+        int x = rng.below(640);
+        if (!in_side(x)) continue;
+        int y = 470 + rng.below(10), len = 4 + rng.below(12), lean = rng.below(5) - 2;
+        for (int k = 0; k < len; ++k) c.set(x + (k * lean) / 6, y - k, rgb(10, 22 + k, 16));
+    }
+}
+
 }  // namespace
 
 Canvas make_backdrop() {
@@ -74,7 +154,7 @@ Canvas make_backdrop() {
     Canvas c(W, H);
     Noise soil(11), moss(23), panel(37);
     // Playfield inside the border: a moonlit forest floor, kept dark so the
-    // tinted sprites stand out; outside it, dark carved side panels.
+    // tinted sprites stand out; outside it, a night landscape.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -90,18 +170,12 @@ Canvas make_backdrop() {
                 float light = 1.0f - (fy - 25.0f) / 430.0f * 0.45f;
                 col = scale(col, light);
             } else {
-                float n = panel.fbm(fx, fy, 64.0f, 4);
-                float v = 10.0f + 18.0f * n;
-                col = rgb(static_cast<int>(v * 0.7f), static_cast<int>(v * 0.75f), static_cast<int>(v * 1.25f + 4));
-                // Stone panels: bevelled slabs, 40 pixels high.
-                int cx = x < 170 ? x : x - 470, slab_y = y % 40;
-                int pw = x < 170 ? 160 : 170;
-                bool lit = slab_y == 1 || cx == 8;
-                bool dark = slab_y == 39 || cx == pw - 10 || slab_y == 0;
-                if (y >= 18 && cx >= 8 && cx < pw - 9) {
-                    if (dark) col = scale(col, 0.45f);
-                    else if (lit) col = scale(col, 1.6f);
-                }
+                // Night sky over the side panels, a little lighter towards
+                // the horizon, with a faint haze.
+                float t = fy / 480.0f;
+                float haze = panel.fbm(fx, fy, 80.0f, 3);
+                col = rgb(static_cast<int>(5 + 10 * t + 6 * haze), static_cast<int>(7 + 12 * t + 6 * haze),
+                          static_cast<int>(20 + 16 * t + 8 * haze));
             }
             c.set(x, y, col);
         }
@@ -128,12 +202,7 @@ Canvas make_backdrop() {
             int d = std::min({x - 170, 469 - x, y - 25, 454 - y});
             if (d < 14) c.set(x, y, scale(c.get(x, y), 0.55f + 0.45f * static_cast<float>(d) / 14.0f));
         }
-    // Stars above the side panels' horizon line, and the moon top left.
-    for (int i = 0; i < 60; ++i) {
-        int x = rng.below(640), y = rng.below(18);
-        if (x >= 160 && x < 480) continue;
-        c.set(x, y, grey(60 + rng.below(90)));
-    }
+    side_scenery(c, rng);
     return c;
 }
 
