@@ -218,7 +218,7 @@ Song crawlem() {
 
     Instrument bass;
     bass.wave = Wave::Square;
-    bass.volume = 0.34f;
+    bass.volume = 0.28f;
     bass.lowpass = 0.18f;
     bass.attack = 0.004f;
     bass.decay = 0.12f;
@@ -252,7 +252,7 @@ Song crawlem() {
 
     Instrument lead;
     lead.wave = Wave::Pulse;
-    lead.volume = 0.2f;
+    lead.volume = 0.24f;
     lead.pan = -0.3f;
     lead.lowpass = 0.45f;
     lead.attack = 0.01f;
