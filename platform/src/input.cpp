@@ -91,6 +91,8 @@ struct InputState {
     bool suspended = false;
     bool close_requested = false;
     bool text_input_started = false;
+    int cursor_wanted = -1;  // SetMouseVisible's wish, applied once video runs
+    int cursor_shown = -1;
     std::deque<Scripted> script;
 };
 
@@ -203,13 +205,19 @@ void Handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             TakeText(e.text.text);
             break;
-        case SDL_MOUSEMOTION:
-            if (s.warp_pending && e.motion.x == s.warp_wx && e.motion.y == s.warp_wy) {
-                s.warp_pending = false;
+        case SDL_MOUSEMOTION: {
+            // The event's own coordinates may already be rescaled by SDL's
+            // renderer; the mouse state holds plain window coordinates.
+            int wx = 0, wy = 0;
+            SDL_GetMouseState(&wx, &wy);
+            if (s.warp_pending && wx == s.warp_wx && wy == s.warp_wy) {
+                s.warp_pending = false;  // keep the position MoveMouse set
             } else {
-                detail::WindowToLogical(e.motion.x, e.motion.y, s.pointer_x, s.pointer_y);
+                s.warp_pending = false;
+                detail::WindowToLogical(wx, wy, s.pointer_x, s.pointer_y);
             }
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
             MouseDown(ButtonOf(e.button.button));
             break;
@@ -256,9 +264,15 @@ void PumpEvents() {
     EnsureSdl(SDL_INIT_EVENTS);
     EnsurePads();
     InputState& s = I();
-    if (!s.text_input_started && SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_StartTextInput();
-        s.text_input_started = true;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (!s.text_input_started) {
+            SDL_StartTextInput();
+            s.text_input_started = true;
+        }
+        if (s.cursor_wanted != s.cursor_shown) {
+            SDL_ShowCursor(s.cursor_wanted ? SDL_ENABLE : SDL_DISABLE);
+            s.cursor_shown = s.cursor_wanted;
+        }
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -344,7 +358,12 @@ void TSystemDriver::MoveMouse(int x, int y) {
 }
 
 void TSystemDriver::SetMouseVisible(int visible) {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    InputState& s = I();
+    s.cursor_wanted = visible ? 1 : 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        s.cursor_shown = s.cursor_wanted;
+    }
 }
 
 namespace testing {
