@@ -10,7 +10,8 @@ namespace platform::testing {
 
 // Call first: SDL's dummy video and audio drivers, no waiting anywhere
 // (PresentFrame and SleepMillis return at once, the clock is fake), message
-// boxes answered from a script, EndProgram throws ProgramEnded.
+// boxes answered from a script, EndProgram throws ProgramEnded, and
+// InitPlatform leaves the current folder as the test set it.
 void EnableTestMode();
 bool InTestMode();
 
