@@ -2,6 +2,7 @@
 // It shows each way of making assets and gives the tests a small, known
 // target.
 #include <cmath>
+#include <stdexcept>
 #include "grid.h"
 #include "ogg_write.h"
 #include "png_write.h"
@@ -49,7 +50,11 @@ void make_sample(const std::string& src_dir, const std::string& out_dir) {
     Canvas o = orb(), r = ring();
     frames[2] = &o;
     frames[3] = &r;
-    for (int i = 0; i < 4; ++i) sheet.paste(*frames[i], 1 + (kCell + 1) * i, 1);
+    for (int i = 0; i < 4; ++i) {
+        if (frames[i]->width() != kCell || frames[i]->height() != kCell)
+            throw std::runtime_error(grids.file + ": frame " + std::to_string(i) + " is not 16x16");
+        sheet.paste(*frames[i], 1 + (kCell + 1) * i, 1);
+    }
     write_png(out_dir + "/sample_sheet.png", sheet);
 
     Effect blip{"blip", {}, 0.8f};
