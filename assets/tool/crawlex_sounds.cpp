@@ -40,7 +40,7 @@ std::vector<Effect> effects() {
         Voice v = tone(Wave::Square, 0, 0.13f, 1900, 380);
         v.glide = 0.5f;
         v.decay = 1.4f;
-        v.lowpass = 0.6f;
+        v.lowpass = 0.35f;
         e.voices.push_back(v);
         Voice body = tone(Wave::Triangle, 0, 0.09f, 950, 260, 0.6f);
         e.voices.push_back(body);
@@ -64,6 +64,10 @@ std::vector<Effect> effects() {
         v.glide = 0.6f;
         v.decay = 2.0f;
         e.voices.push_back(v);
+        // A knock in the middle register, so small speakers hear it too.
+        Voice knock = tone(Wave::Triangle, 0, 0.08f, 380, 140, 0.5f);
+        knock.decay = 2.0f;
+        e.voices.push_back(knock);
         Voice click = tone(Wave::Noise, 0, 0.035f, 44100, 44100, 0.5f);
         click.lowpass = 0.35f;
         click.decay = 2.0f;
