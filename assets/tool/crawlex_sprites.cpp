@@ -277,12 +277,56 @@ void plain_text(Canvas& c, const SpriteSet& font, const std::string& text, int x
     }
 }
 
-Canvas make_icon(const Sprites& s) {
-    // The crawler's head, green with red eyes, three times its size.
-    Canvas icon(32, 32);
-    Canvas a = s.tiles[kHeadA].resized(30, 30), b = s.tiles[kHeadB].resized(30, 30);
-    icon.paste_tinted(a, 1, 1, tint(2));
-    icon.paste_tinted(b, 1, 1, tint(5));
+Canvas make_icon(const Sprites&) {
+    // The crawler's head, face up, drawn large: a shaded green dome with a
+    // dark rim, big eyes, jaws and feelers.
+    const int n = 64;
+    Canvas icon(n, n);
+    const Rgba outline{1, 1, 1, 255};
+    auto disc = [&](float cx, float cy, float r, auto colour_at) {
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+                float d = std::sqrt(dx * dx + dy * dy);
+                if (d <= r) icon.set(x, y, colour_at(dx / r, dy / r, d / r));
+            }
+    };
+    // Feelers first, so the head covers their roots.
+    for (int side = -1; side <= 1; side += 2) {
+        for (int t = 0; t < 16; ++t) {
+            int x = 32 + side * (8 + t / 2), y = 20 - t;
+            icon.fill_rect(x - 1, y - 1, 3, 3, outline);
+        }
+        for (int t = 0; t < 16; ++t) icon.set(32 + side * (8 + t / 2), 20 - t, rgb(120, 200, 40));
+        disc(32.0f + static_cast<float>(side) * 16.0f, 5.0f, 3.5f, [&](float dx, float dy, float d) {
+            return d > 0.75f ? outline : mix(rgb(255, 250, 120), rgb(220, 180, 0), (dx + dy + 1.0f) / 2.0f);
+        });
+    }
+    disc(32.0f, 34.0f, 22.0f, [&](float dx, float dy, float d) {
+        if (d > 0.93f) return outline;
+        float light = 1.0f - 0.55f * (dx + dy + 1.2f) / 2.4f;
+        Rgba c = scale(rgb(70, 210, 30), 0.55f + 0.6f * light);
+        float gx = (dx + 0.45f) / 0.28f, gy = (dy + 0.62f) / 0.14f;
+        if (gx * gx + gy * gy < 1.0f) c = mix(c, grey(255), 0.45f);  // gloss
+        return c;
+    });
+    for (int side = -1; side <= 1; side += 2) {
+        // Jaws: pincers curving in towards each other under the head.
+        for (int pass = 0; pass < 2; ++pass)
+            for (int t = 0; t <= 12; ++t) {
+                float a = static_cast<float>(t) / 12.0f * 2.2f;
+                int x = 32 + side * static_cast<int>(std::lround(12.0f - 8.0f * std::sin(a * 0.75f)));
+                int y = 50 + static_cast<int>(std::lround(10.0f * std::sin(a * 0.7f)));
+                if (pass == 0) icon.fill_rect(x - 2, y - 2, 5, 5, outline);
+                else icon.fill_rect(x - 1, y - 1, 3, 3, mix(rgb(255, 230, 90), rgb(200, 150, 20), static_cast<float>(t) / 12.0f));
+            }
+    }
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = 32.0f + static_cast<float>(side) * 9.0f, ey = 32.0f;
+        disc(ex, ey, 7.0f, [&](float, float, float d) { return d > 0.8f ? outline : rgb(250, 240, 90); });
+        disc(ex + static_cast<float>(side) * 1.5f, ey + 1.5f, 3.5f, [&](float, float, float) { return outline; });
+        disc(ex - 2.0f, ey - 2.5f, 1.5f, [&](float, float, float) { return grey(255); });
+    }
     return icon;
 }
 

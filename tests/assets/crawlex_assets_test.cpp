@@ -123,7 +123,7 @@ TEST(CrawlexPictures, SizesAndShapes) {
         {"graphx/crawlex_bg.png", 640, 480},
         {"graphx/pointer.png", 18, 18},
         {"data/screenshot.png", 200, 150},
-        {"icon.png", 32, 32},
+        {"icon.png", 64, 64},
     };
     for (const Case& c : cases) {
         Picture p = read_png(kDir + c.file);
