@@ -43,7 +43,7 @@ void CoverRow(const Placed& p, int y, int x0, int x1, std::vector<unsigned char>
         return;
     }
     detail::RowSpan s;
-    if (!detail::PictureRow(p.map, p.img->width, p.img->height, y, s)) return;
+    if (!detail::PictureRow(p.map, y, s)) return;
     std::int32_t u = s.u, v = s.v;
     for (int x = s.first; x < s.last; ++x, u += s.du, v += s.dv) {
         if (x < x0 || x >= x1) continue;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform::detail {
 namespace {
@@ -17,10 +18,14 @@ inline std::uint32_t Mul(std::uint32_t a, std::uint32_t b) {
 
 // A paint turned into integers once per drawing.
 struct Prepared {
-    std::uint32_t r, g, b;   // colour multipliers, 0..255
+    std::uint32_t r, g, b;   // colour, 0..255
     std::uint32_t alpha;     // draw alpha, 0..255
+    std::uint16_t r256, g256, b256, alpha256;  // the same as multipliers in 0..256
     std::uint32_t mask_min;  // mask blend: least source alpha that is drawn (256: none)
 };
+
+// 0..255 to a multiplier in 0..256, so that x * m >> 8 gives x for 255.
+inline std::uint16_t To256(std::uint32_t v) { return static_cast<std::uint16_t>(v + (v >> 7)); }
 
 Prepared Prepare(const Paint& paint) {
     Prepared p{};
@@ -29,6 +34,10 @@ Prepared Prepare(const Paint& paint) {
     p.b = static_cast<std::uint32_t>(std::clamp(paint.b, 0, 255));
     float a = std::clamp(paint.alpha, 0.0f, 1.0f);
     p.alpha = static_cast<std::uint32_t>(std::lround(a * 255.0f));
+    p.r256 = To256(p.r);
+    p.g256 = To256(p.g);
+    p.b256 = To256(p.b);
+    p.alpha256 = To256(p.alpha);
     // The mask blend draws where source alpha x draw alpha is at least 0.5.
     p.mask_min = 256;
     if (a > 0) {
@@ -54,12 +63,158 @@ bool DrawsNothing(const Paint& paint, const Prepared& p) {
     }
 }
 
+// Two pixels at a time as eight 16-bit channel lanes (b, g, r, a, b, ...).
+// The scalar code below does the very same arithmetic, so a pixel comes out
+// the same wherever it falls in a row.
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+
+inline U16x8 Load2(const std::uint32_t* p) {
+    U8x8 b;
+    std::memcpy(&b, p, 8);
+    return __builtin_convertvector(b, U16x8);
+}
+
+using U32x2 = std::uint32_t __attribute__((vector_size(8)));
+using I16x8 = std::int16_t __attribute__((vector_size(16)));
+
+// Two pixels held in registers as channel lanes.
+inline U16x8 Widen(std::uint32_t a, std::uint32_t b) {
+    U32x2 pair = {a, b};
+    return __builtin_convertvector(__builtin_bit_cast(U8x8, pair), U16x8);
+}
+
+inline void Store2(std::uint32_t* p, U16x8 v) {
+    U8x8 b = __builtin_convertvector(v, U8x8);
+    std::memcpy(p, &b, 8);
+}
+
 inline std::uint32_t Tinted(std::uint32_t s, const Prepared& p) {
-    return (Mul((s >> 16) & 255, p.r) << 16) | (Mul((s >> 8) & 255, p.g) << 8) | Mul(s & 255, p.b);
+    return (((((s >> 16) & 255) * p.r256) >> 8) << 16) | (((((s >> 8) & 255) * p.g256) >> 8) << 8) |
+           (((s & 255) * p.b256) >> 8);
+}
+
+// Alpha and light blends of n pixels taken from a source, two at a time;
+// the source alpha is multiplied by the draw alpha and the colour by the
+// draw colour.
+template <int Blend, bool Tint, class Source>
+void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
+    int i = 0;
+    const U16x8 colour = {p.b256, p.g256, p.r256, 256, p.b256, p.g256, p.r256, 256};
+    const U16x8 keep_rgb = {255, 255, 255, 0, 255, 255, 255, 0};
+    const std::uint16_t da = p.alpha256;
+    for (; i + 2 <= n; i += 2) {
+        U16x8 S = src.Two();
+        if (Tint) S = (S * colour) >> 8;
+        U16x8 A = __builtin_shufflevector(S, S, 3, 3, 3, 3, 7, 7, 7, 7);
+        A = (A * da) >> 8;
+        A = A + (A >> 7);
+        U16x8 D = Load2(d + i);
+        U16x8 R;
+        if constexpr (Blend == 3) {
+            R = (S * A + D * (256 - A)) >> 8;
+        } else {
+            R = D + ((S * A) >> 8);
+            R = R > 255 ? 255 : R;
+        }
+        Store2(d + i, R & keep_rgb);
+    }
+    for (; i < n; ++i) {
+        std::uint32_t s1 = src.One();
+        std::uint32_t c = Tint ? Tinted(s1, p) : s1;
+        std::uint32_t a = ((s1 >> 24) * da) >> 8;
+        a += a >> 7;
+        std::uint32_t dst = d[i], out = 0;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            std::uint32_t sc = (c >> shift) & 255, dc = (dst >> shift) & 255;
+            std::uint32_t v = Blend == 3 ? (sc * a + dc * (256 - a)) >> 8 : std::min(255u, dc + ((sc * a) >> 8));
+            out |= v << shift;
+        }
+        d[i] = out;
+    }
+}
+
+// Pixels in a row of memory.
+struct RowSource {
+    const std::uint32_t* s;
+    U16x8 Two() {
+        U16x8 v = Load2(s);
+        s += 2;
+        return v;
+    }
+    std::uint32_t One() { return *s++; }
+};
+
+// The nearest texel along a span of a mapped picture.
+struct NearestSource {
+    const std::uint32_t* px;
+    int w;
+    std::int32_t u, v, du, dv;
+    std::uint32_t One() {
+        std::uint32_t t = px[static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16)];
+        u += du;
+        v += dv;
+        return t;
+    }
+    U16x8 Two() {
+        std::uint32_t a = One();
+        return Widen(a, One());
+    }
+};
+
+// Bilinear between the four texels around each sample point, clamped to the
+// picture's edges; the two texels of a row side by side in one vector.
+struct BilinearSource {
+    const std::uint32_t* px;
+    int w, h;
+    std::int32_t u, v, du, dv;  // the sample point, half a texel back
+    U16x8 Pixel() {  // lanes 0..3
+        int x0 = u >> 16, y0 = v >> 16;
+        // Weights of 7 bits keep the signed products within 16-bit lanes.
+        std::int16_t fx = static_cast<std::int16_t>((static_cast<std::uint32_t>(u) >> 9) & 127);
+        std::int16_t fy = static_cast<std::int16_t>((static_cast<std::uint32_t>(v) >> 9) & 127);
+        u += du;
+        v += dv;
+        int y1 = std::min(y0 + 1, h - 1);
+        y0 = std::max(y0, 0);
+        const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w;
+        const std::uint32_t* r1 = px + static_cast<std::ptrdiff_t>(y1) * w;
+        I16x8 top, bottom;
+        if (x0 >= 0 && x0 + 1 < w) {
+            top = reinterpret_cast<I16x8>(Load2(r0 + x0));
+            bottom = reinterpret_cast<I16x8>(Load2(r1 + x0));
+        } else {
+            int a = std::max(x0, 0), b = std::min(x0 + 1, w - 1);
+            top = reinterpret_cast<I16x8>(Widen(r0[a], r0[b]));
+            bottom = reinterpret_cast<I16x8>(Widen(r1[a], r1[b]));
+        }
+        I16x8 col = top + (((bottom - top) * fy) >> 7);
+        I16x8 right = __builtin_shufflevector(col, col, 4, 5, 6, 7, 0, 1, 2, 3);
+        return reinterpret_cast<U16x8>(col + (((right - col) * fx) >> 7));
+    }
+    U16x8 Two() {
+        U16x8 a = Pixel(), b = Pixel();
+        return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+    }
+    std::uint32_t One() {
+        std::uint32_t pair[2];
+        Store2(pair, Pixel());
+        return pair[0];
+    }
+};
+
+template <int Blend, bool Tint>
+void MixRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
+    RowSource src{s};
+    MixPixels<Blend, Tint>(d, n, p, src);
 }
 
 template <int Blend, bool Tint>
 void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
+    if constexpr (Blend == 3 || Blend == 4) {
+        MixRow<Blend, Tint>(d, s, n, p);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         std::uint32_t src = s[i];
         std::uint32_t sa = src >> 24;
@@ -72,35 +227,18 @@ void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p
             d[i] = c;
             continue;
         }
+        // shade: d x s; a transparent source pixel leaves d alone
         std::uint32_t a = p.alpha == 255 ? sa : Mul(sa, p.alpha);
         if (a == 0) continue;
         std::uint32_t dst = d[i];
         std::uint32_t sr = c >> 16, sg = (c >> 8) & 255, sb = c & 255;
         std::uint32_t dr = dst >> 16 & 255, dg = (dst >> 8) & 255, db = dst & 255;
-        if constexpr (Blend == 3) {  // alpha: s x a + d x (1 - a)
-            if (a == 255) {
-                d[i] = c;
-                continue;
-            }
-            std::uint32_t na = 255 - a;
-            auto mix = [&](std::uint32_t sc, std::uint32_t dc) {
-                std::uint32_t t = sc * a + dc * na + 128;
-                return (t + (t >> 8)) >> 8;
-            };
-            d[i] = (mix(sr, dr) << 16) | (mix(sg, dg) << 8) | mix(sb, db);
-        } else if constexpr (Blend == 4) {  // light: d + s x a, clamped
-            dr = std::min(255u, dr + Mul(sr, a));
-            dg = std::min(255u, dg + Mul(sg, a));
-            db = std::min(255u, db + Mul(sb, a));
-            d[i] = (dr << 16) | (dg << 8) | db;
-        } else {  // shade: d x s; a transparent source pixel leaves d alone
-            if (a != 255) {
-                sr = 255 - Mul(255 - sr, a);
-                sg = 255 - Mul(255 - sg, a);
-                sb = 255 - Mul(255 - sb, a);
-            }
-            d[i] = (Mul(dr, sr) << 16) | (Mul(dg, sg) << 8) | Mul(db, sb);
+        if (a != 255) {
+            sr = 255 - Mul(255 - sr, a);
+            sg = 255 - Mul(255 - sg, a);
+            sb = 255 - Mul(255 - sb, a);
         }
+        d[i] = (Mul(dr, sr) << 16) | (Mul(dg, sg) << 8) | Mul(db, sb);
     }
 }
 
@@ -116,27 +254,36 @@ RowFn PickRow(int blend, bool tint) {
     }
 }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { return -FloorDiv(-a, b); }
-
-// Narrows [kmin, kmax] to the k with lo <= start + k * step <= hi.
-void Narrow(std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi,
+// Narrows [kmin, kmax] to the k with 0 <= start + k * step <= hi. The bounds
+// are estimated in floating point and then made exact with integer checks.
+void Narrow(std::int64_t start, std::int64_t step, double inv_step, std::int64_t hi,
             std::int64_t& kmin, std::int64_t& kmax) {
     if (step == 0) {
-        if (start < lo || start > hi) kmax = kmin - 1;
+        if (start < 0 || start > hi) kmax = kmin - 1;
         return;
     }
-    std::int64_t a = step > 0 ? CeilDiv(lo - start, step) : CeilDiv(hi - start, step);
-    std::int64_t b = step > 0 ? FloorDiv(hi - start, step) : FloorDiv(lo - start, step);
-    kmin = std::max(kmin, a);
-    kmax = std::min(kmax, b);
+    auto in = [&](std::int64_t k) {
+        std::int64_t t = start + k * step;
+        return t >= 0 && t <= hi;
+    };
+    double ea = static_cast<double>((step > 0 ? 0 : hi) - start) * inv_step;
+    double eb = static_cast<double>((step > 0 ? hi : 0) - start) * inv_step;
+    // Outside the row altogether: nothing to refine.
+    if (ea > static_cast<double>(kmax) + 2 || eb < static_cast<double>(kmin) - 2) {
+        kmax = kmin - 1;
+        return;
+    }
+    std::int64_t a = std::max(kmin, static_cast<std::int64_t>(std::ceil(ea)));
+    std::int64_t b = std::min(kmax, static_cast<std::int64_t>(std::floor(eb)));
+    while (a <= b && !in(a)) ++a;
+    while (a > kmin && in(a - 1)) --a;
+    while (b >= a && !in(b)) --b;
+    while (b < kmax && in(b + 1)) ++b;
+    kmin = a;
+    kmax = b;
 }
 
-std::int32_t Fixed(double v) { return static_cast<std::int32_t>(std::llround(v * 65536.0)); }
+std::int64_t Fixed(double v) { return std::llround(v * 65536.0); }
 
 // Row buffer for sampled pixels.
 std::vector<std::uint32_t>& Scratch(int n) {
@@ -145,41 +292,55 @@ std::vector<std::uint32_t>& Scratch(int n) {
     return row;
 }
 
-void SampleNearest(const std::uint32_t* px, int w, const RowSpan& s, std::uint32_t* out) {
-    std::int32_t u = s.u, v = s.v;
+NearestSource Nearest(const std::uint32_t* px, int w, const RowSpan& s) {
+    return NearestSource{px, w, s.u, s.v, s.du, s.dv};
+}
+
+BilinearSource Bilinear(const std::uint32_t* px, int w, int h, const RowSpan& s) {
+    return BilinearSource{px, w, h, s.u - 32768, s.v - 32768, s.du, s.dv};
+}
+
+// One span of a turned or scaled picture onto the row at d: alpha and light
+// straight from the sampler, the other blends through a row of samples.
+template <int Blend, bool Tint, bool Filtered>
+void MapSpan(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s, const Prepared& p) {
     int n = s.last - s.first;
-    if (s.dv == 0) {
-        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(v >> 16) * w;
-        for (int i = 0; i < n; ++i, u += s.du) out[i] = row[u >> 16];
-        return;
-    }
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv) {
-        out[i] = px[static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16)];
+    if constexpr (Blend == 3 || Blend == 4) {
+        if constexpr (Filtered) {
+            BilinearSource src = Bilinear(px, w, h, s);
+            MixPixels<Blend, Tint>(d, n, p, src);
+        } else {
+            NearestSource src = Nearest(px, w, s);
+            MixPixels<Blend, Tint>(d, n, p, src);
+        }
+    } else {
+        std::uint32_t* tmp = Scratch(n).data();
+        if constexpr (Filtered) {
+            BilinearSource src = Bilinear(px, w, h, s);
+            for (int i = 0; i < n; ++i) tmp[i] = src.One();
+        } else {
+            NearestSource src = Nearest(px, w, s);
+            for (int i = 0; i < n; ++i) tmp[i] = src.One();
+        }
+        BlendRow<Blend, Tint>(d, tmp, n, p);
     }
 }
 
-// Bilinear between the four texels around each sample point, clamped to the
-// picture's edges; two channels at a time in 16-bit lanes.
-inline std::uint32_t Lerp2(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
-    const std::uint32_t m = 0x00FF00FFu;
-    std::uint32_t lo = (((a & m) * (256 - f) + (b & m) * f) >> 8) & m;
-    std::uint32_t hi = ((((a >> 8) & m) * (256 - f) + ((b >> 8) & m) * f) >> 8) & m;
-    return lo | (hi << 8);
+using SpanFn = void (*)(std::uint32_t*, const std::uint32_t*, int, int, const RowSpan&, const Prepared&);
+
+template <int Blend>
+SpanFn PickSpanFor(bool tint, bool filtered) {
+    if (tint) return filtered ? MapSpan<Blend, true, true> : MapSpan<Blend, true, false>;
+    return filtered ? MapSpan<Blend, false, true> : MapSpan<Blend, false, false>;
 }
 
-void SampleBilinear(const std::uint32_t* px, int w, int h, const RowSpan& s, std::uint32_t* out) {
-    std::int32_t u = s.u - 32768, v = s.v - 32768;
-    int n = s.last - s.first;
-    for (int i = 0; i < n; ++i, u += s.du, v += s.dv) {
-        int x0 = u >> 16, y0 = v >> 16;
-        std::uint32_t fx = (static_cast<std::uint32_t>(u) >> 8) & 255;
-        std::uint32_t fy = (static_cast<std::uint32_t>(v) >> 8) & 255;
-        int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-        x0 = std::max(x0, 0);
-        y0 = std::max(y0, 0);
-        const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w;
-        const std::uint32_t* r1 = px + static_cast<std::ptrdiff_t>(y1) * w;
-        out[i] = Lerp2(Lerp2(r0[x0], r0[x1], fx), Lerp2(r1[x0], r1[x1], fx), fy);
+SpanFn PickSpan(int blend, bool tint, bool filtered) {
+    switch (blend) {
+        case 2: return PickSpanFor<2>(tint, filtered);
+        case 3: return PickSpanFor<3>(tint, filtered);
+        case 4: return PickSpanFor<4>(tint, filtered);
+        case 5: return PickSpanFor<5>(tint, filtered);
+        default: return PickSpanFor<1>(tint, filtered);
     }
 }
 
@@ -207,14 +368,23 @@ Mapping MapPicture(double w, double h, const Placement& place, int clip_w, int c
     double s, c;
     SinCosDegrees(place.rotation, s, c);
     // Inverse of screen = P + R S (uv - H).
-    m.ux = c / sx;
-    m.uy = s / sx;
-    m.vx = -s / sy;
-    m.vy = c / sy;
+    double ux = c / sx, uy = s / sx, vx = -s / sy, vy = c / sy;
     // Pictures scaled to a sliver of a pixel draw nothing.
-    if (std::max({std::fabs(m.ux), std::fabs(m.uy), std::fabs(m.vx), std::fabs(m.vy)}) > 16384) return m;
-    m.u0 = place.handle_x - m.ux * place.x - m.uy * place.y;
-    m.v0 = place.handle_y - m.vx * place.x - m.vy * place.y;
+    if (std::max({std::fabs(ux), std::fabs(uy), std::fabs(vx), std::fabs(vy)}) > 16384) return m;
+    if (std::fabs(place.x) > 1e8 || std::fabs(place.y) > 1e8) return m;
+    m.anchor_x = static_cast<int>(std::floor(place.x));
+    m.anchor_y = static_cast<int>(std::floor(place.y));
+    double ax = m.anchor_x + 0.5 - place.x, ay = m.anchor_y + 0.5 - place.y;
+    m.u_anchor = Fixed(place.handle_x + ux * ax + uy * ay);
+    m.v_anchor = Fixed(place.handle_y + vx * ax + vy * ay);
+    m.du_x = Fixed(ux);
+    m.du_y = Fixed(uy);
+    m.dv_x = Fixed(vx);
+    m.dv_y = Fixed(vy);
+    m.inv_du_x = m.du_x ? 1.0 / static_cast<double>(m.du_x) : 0;
+    m.inv_dv_x = m.dv_x ? 1.0 / static_cast<double>(m.dv_x) : 0;
+    m.u_end = Fixed(w);
+    m.v_end = Fixed(h);
     m.axis_aligned = (s == 0 && c == 1 && sx == 1 && sy == 1);
     double minx, maxx, miny, maxy;
     if (m.axis_aligned) {
@@ -253,21 +423,20 @@ Mapping MapPicture(double w, double h, const Placement& place, int clip_w, int c
     return m;
 }
 
-bool PictureRow(const Mapping& m, double w, double h, int y, RowSpan& span) {
-    double cx = m.x0 + 0.5, cy = y + 0.5;
-    std::int64_t U = Fixed(m.u0 + m.ux * cx + m.uy * cy);
-    std::int64_t V = Fixed(m.v0 + m.vx * cx + m.vy * cy);
-    std::int64_t dU = Fixed(m.ux), dV = Fixed(m.vx);
+bool PictureRow(const Mapping& m, int y, RowSpan& span) {
+    std::int64_t row = y - m.anchor_y, col = m.x0 - m.anchor_x;
+    std::int64_t U = m.u_anchor + col * m.du_x + row * m.du_y;
+    std::int64_t V = m.v_anchor + col * m.dv_x + row * m.dv_y;
     std::int64_t kmin = 0, kmax = m.x1 - m.x0 - 1;
-    Narrow(U, dU, 0, static_cast<std::int64_t>(std::llround(w * 65536.0)) - 1, kmin, kmax);
-    Narrow(V, dV, 0, static_cast<std::int64_t>(std::llround(h * 65536.0)) - 1, kmin, kmax);
+    Narrow(U, m.du_x, m.inv_du_x, m.u_end - 1, kmin, kmax);
+    Narrow(V, m.dv_x, m.inv_dv_x, m.v_end - 1, kmin, kmax);
     if (kmin > kmax) return false;
     span.first = m.x0 + static_cast<int>(kmin);
     span.last = m.x0 + static_cast<int>(kmax) + 1;
-    span.u = static_cast<std::int32_t>(U + kmin * dU);
-    span.v = static_cast<std::int32_t>(V + kmin * dV);
-    span.du = static_cast<std::int32_t>(dU);
-    span.dv = static_cast<std::int32_t>(dV);
+    span.u = static_cast<std::int32_t>(U + kmin * m.du_x);
+    span.v = static_cast<std::int32_t>(V + kmin * m.dv_x);
+    span.du = static_cast<std::int32_t>(m.du_x);
+    span.dv = static_cast<std::int32_t>(m.dv_x);
     return true;
 }
 
@@ -279,8 +448,9 @@ void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered, const 
     if (m.empty) return;
     Prepared p = Prepare(paint);
     if (DrawsNothing(paint, p)) return;
-    RowFn row = PickRow(paint.blend, (p.r & p.g & p.b) != 255);
+    bool tint = (p.r & p.g & p.b) != 255;
     if (m.axis_aligned) {
+        RowFn row = PickRow(paint.blend, tint);
         int x0 = std::max(0, m.offset_x), x1 = std::min(bb.width, m.offset_x + w);
         int y0 = std::max(0, m.offset_y), y1 = std::min(bb.height, m.offset_y + h);
         if (x0 >= x1) return;
@@ -290,16 +460,10 @@ void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered, const 
         }
         return;
     }
-    std::uint32_t* tmp = Scratch(bb.width).data();
+    SpanFn span = PickSpan(paint.blend, tint, filtered);
     for (int y = m.y0; y < m.y1; ++y) {
         RowSpan s;
-        if (!PictureRow(m, w, h, y, s)) continue;
-        if (filtered) {
-            SampleBilinear(pixels, w, h, s, tmp);
-        } else {
-            SampleNearest(pixels, w, s, tmp);
-        }
-        row(bb.pixels + static_cast<std::ptrdiff_t>(y) * bb.width + s.first, tmp, s.last - s.first, p);
+        if (PictureRow(m, y, s)) span(bb.pixels + static_cast<std::ptrdiff_t>(y) * bb.width + s.first, pixels, w, h, s, p);
     }
 }
 
@@ -339,7 +503,7 @@ void FillShape(double w, double h, bool oval, const Placement& place, const Pain
     };
     for (int y = m.y0; y < m.y1; ++y) {
         RowSpan s;
-        if (!PictureRow(m, w, h, y, s)) continue;
+        if (!PictureRow(m, y, s)) continue;
         if (oval) {
             // The ellipse meets a row in one run: trim both ends to it.
             std::int64_t u = s.u, v = s.v;

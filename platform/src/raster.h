@@ -53,9 +53,15 @@ struct Paint {
 // coordinates (u, v), and the screen rectangle the picture can touch.
 struct Mapping {
     bool empty = true;
-    // u = u0 + ux * sx + uy * sy; v likewise, for screen point (sx, sy).
-    double u0 = 0, ux = 0, uy = 0;
-    double v0 = 0, vx = 0, vy = 0;
+    // In 16.16 fixed point: u at the centre of screen pixel (X, Y) is
+    // u_anchor + (X - anchor_x) * du_x + (Y - anchor_y) * du_y; v likewise.
+    // The anchor is the pixel under the placement point, so the same
+    // placement moved by whole pixels maps to the very same texels.
+    int anchor_x = 0, anchor_y = 0;
+    std::int64_t u_anchor = 0, v_anchor = 0;
+    std::int64_t du_x = 0, du_y = 0, dv_x = 0, dv_y = 0;
+    double inv_du_x = 0, inv_dv_x = 0;  // 1 / du_x, 1 / dv_x (0 for a zero step)
+    std::int64_t u_end = 0, v_end = 0;  // the picture's size in 16.16
     bool axis_aligned = false;  // rotation 0 and scale 1: a plain offset
     int offset_x = 0, offset_y = 0;  // then picture (0,0) lands on this pixel
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // screen pixels [x0, x1) x [y0, y1)
@@ -71,7 +77,7 @@ struct RowSpan {
     int first = 0, last = 0;
     std::int32_t u = 0, v = 0, du = 0, dv = 0;
 };
-bool PictureRow(const Mapping& m, double w, double h, int y, RowSpan& span);
+bool PictureRow(const Mapping& m, int y, RowSpan& span);
 
 // Draws w x h pixels (0xAARRGGBB) onto the back buffer.
 void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered,
