@@ -61,7 +61,8 @@ void RenderGlyph(FT_Face face, int code, int ascend, bool smooth, Glyph& g) {
     g.height = static_cast<int>(bm.rows);
     g.left = slot->bitmap_left;
     g.top = ascend - slot->bitmap_top;
-    g.pixels.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+    // White throughout, so filtering at the edges fades out without darkening.
+    g.pixels.assign(static_cast<std::size_t>(g.width) * g.height, 0x00FFFFFFu);
     for (int y = 0; y < g.height; ++y) {
         const unsigned char* row = bm.buffer + static_cast<std::ptrdiff_t>(y) * bm.pitch;
         for (int x = 0; x < g.width; ++x) {
