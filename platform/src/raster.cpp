@@ -20,12 +20,8 @@ inline std::uint32_t Mul(std::uint32_t a, std::uint32_t b) {
 struct Prepared {
     std::uint32_t r, g, b;   // colour, 0..255
     std::uint32_t alpha;     // draw alpha, 0..255
-    std::uint16_t r256, g256, b256, alpha256;  // the same as multipliers in 0..256
     std::uint32_t mask_min;  // mask blend: least source alpha that is drawn (256: none)
 };
-
-// 0..255 to a multiplier in 0..256, so that x * m >> 8 gives x for 255.
-inline std::uint16_t To256(std::uint32_t v) { return static_cast<std::uint16_t>(v + (v >> 7)); }
 
 Prepared Prepare(const Paint& paint) {
     Prepared p{};
@@ -34,10 +30,6 @@ Prepared Prepare(const Paint& paint) {
     p.b = static_cast<std::uint32_t>(std::clamp(paint.b, 0, 255));
     float a = std::clamp(paint.alpha, 0.0f, 1.0f);
     p.alpha = static_cast<std::uint32_t>(std::lround(a * 255.0f));
-    p.r256 = To256(p.r);
-    p.g256 = To256(p.g);
-    p.b256 = To256(p.b);
-    p.alpha256 = To256(p.alpha);
     // The mask blend draws where source alpha x draw alpha is at least 0.5.
     p.mask_min = 256;
     if (a > 0) {
@@ -89,9 +81,15 @@ inline void Store2(std::uint32_t* p, U16x8 v) {
     std::memcpy(p, &b, 8);
 }
 
+// round(a * b / 255) in every lane, exactly, as Mul does: the sums stay
+// below 65536.
+inline U16x8 MulVec(U16x8 a, U16x8 b) {
+    U16x8 t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
 inline std::uint32_t Tinted(std::uint32_t s, const Prepared& p) {
-    return (((((s >> 16) & 255) * p.r256) >> 8) << 16) | (((((s >> 8) & 255) * p.g256) >> 8) << 8) |
-           (((s & 255) * p.b256) >> 8);
+    return (Mul((s >> 16) & 255, p.r) << 16) | (Mul((s >> 8) & 255, p.g) << 8) | Mul(s & 255, p.b);
 }
 
 // Alpha and light blends of n pixels taken from a source, two at a time;
@@ -100,14 +98,17 @@ inline std::uint32_t Tinted(std::uint32_t s, const Prepared& p) {
 template <int Blend, bool Tint, class Source>
 void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
     int i = 0;
-    const U16x8 colour = {p.b256, p.g256, p.r256, 256, p.b256, p.g256, p.r256, 256};
+    const std::uint16_t r = static_cast<std::uint16_t>(p.r), g = static_cast<std::uint16_t>(p.g),
+                        b = static_cast<std::uint16_t>(p.b);
+    const U16x8 colour = {b, g, r, 255, b, g, r, 255};
     const U16x8 keep_rgb = {255, 255, 255, 0, 255, 255, 255, 0};
-    const std::uint16_t da = p.alpha256;
+    const U16x8 zero = {0, 0, 0, 0, 0, 0, 0, 0};
+    const U16x8 alpha = zero + static_cast<std::uint16_t>(p.alpha);
     for (; i + 2 <= n; i += 2) {
         U16x8 S = src.Two();
-        if (Tint) S = (S * colour) >> 8;
+        if (Tint) S = MulVec(S, colour);
         U16x8 A = __builtin_shufflevector(S, S, 3, 3, 3, 3, 7, 7, 7, 7);
-        A = (A * da) >> 8;
+        A = MulVec(A, alpha);
         A = A + (A >> 7);
         U16x8 D = Load2(d + i);
         U16x8 R;
@@ -122,7 +123,7 @@ void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
     for (; i < n; ++i) {
         std::uint32_t s1 = src.One();
         std::uint32_t c = Tint ? Tinted(s1, p) : s1;
-        std::uint32_t a = ((s1 >> 24) * da) >> 8;
+        std::uint32_t a = Mul(s1 >> 24, p.alpha);
         a += a >> 7;
         std::uint32_t dst = d[i], out = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
