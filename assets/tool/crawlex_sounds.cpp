@@ -215,7 +215,7 @@ Song crawlem() {
     Song s;
     s.name = "crawlem";
     s.bpm = 132.0f;
-    s.steps = 128;  // eight bars of sixteenths
+    s.steps = 256;  // sixteen bars of sixteenths: a theme and a second part
     s.echo_seconds = 60.0f / 132.0f * 0.75f;  // a dotted eighth
     s.echo_feedback = 0.35f;
     s.peak = 0.75f;
@@ -230,7 +230,7 @@ Song crawlem() {
     bass.release = 0.05f;
     bass.gate = 0.8f;
     std::string bass_notes;
-    const char* roots[8] = {"A", "F", "C", "G", "A", "F", "G", "E"};
+    const char* roots[16] = {"A", "F", "C", "G", "A", "F", "G", "E", "D", "G", "C", "A", "D", "E", "A", "E"};
     for (const char* r : roots)
         for (int i = 0; i < 4; ++i) bass_notes += std::string(r) + "2:2 " + r + "3:2 ";
     s.parts.push_back({bass, bass_notes, false});
@@ -245,8 +245,10 @@ Song crawlem() {
     arp.release = 0.04f;
     arp.gate = 0.7f;
     arp.echo = 0.25f;
-    const char* chords[8][3] = {{"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"C5", "E5", "G5"}, {"G4", "B4", "D5"},
-                                {"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"G4", "B4", "D5"}, {"E4", "G#4", "B4"}};
+    const char* chords[16][3] = {{"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"C5", "E5", "G5"}, {"G4", "B4", "D5"},
+                                 {"A4", "C5", "E5"}, {"F4", "A4", "C5"}, {"G4", "B4", "D5"}, {"E4", "G#4", "B4"},
+                                 {"D4", "F4", "A4"}, {"G4", "B4", "D5"}, {"C5", "E5", "G5"}, {"A4", "C5", "E5"},
+                                 {"D4", "F4", "A4"}, {"E4", "G#4", "B4"}, {"A4", "C5", "E5"}, {"E4", "G#4", "B4"}};
     std::string arp_notes;
     for (auto& c : chords) {
         const int order[16] = {0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1};
@@ -275,7 +277,15 @@ Song crawlem() {
                        "A5:3 G5 E5:2 C5:2 E5:2 A5:2 C6:4 | "
                        "A5:2 G5:2 F5:2 C5:2 F5:4 A5:2 C6:2 | "
                        "B5:3 A5 G5:2 D5:2 G5:2 B5:2 D6:4 | "
-                       "B5:4 G#5:2 E5:2 D5:2 B4:2 G#4:2 B4:2",
+                       "B5:4 G#5:2 E5:2 D5:2 B4:2 G#4:2 B4:2 | "
+                       "F5:4 E5:2 D5:2 A4:4 D5:2 F5:2 | "
+                       "G5:6 F5:2 D5:4 B4:4 | "
+                       "E5:2 G5:2 C6:4 B5:2 G5:2 E5:4 | "
+                       "A5:8 -:4 E5:2 A5:2 | "
+                       "D6:3 C6 A5:2 F5:2 D5:4 F5:2 A5:2 | "
+                       "G#5:6 B5:2 E6:4 D6:2 B5:2 | "
+                       "C6:4 B5:2 A5:2 E5:4 C5:2 E5:2 | "
+                       "B4:4 E5:2 G#5:2 B5:4 G#5:2 B4:2",
                        false});
 
     Instrument kit;
