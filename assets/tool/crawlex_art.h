@@ -45,6 +45,10 @@ Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet
 // outline and a drop shadow.
 Canvas block_text(const SpriteSet& font, const std::string& text, int cell_w, int cell_h,
                   Rgba top, Rgba bottom, int shadow);
+// Heavy slanted chrome letters for the title: strokes widened by `bold`
+// pixels, leaning right by `slant` pixels per row, in greys.
+Canvas chrome_text(const SpriteSet& font, const std::string& text, int cell_w, int cell_h, int bold,
+                   float slant, int shadow);
 // Plain 1-pixel-per-cell text in one colour, `scale` pixels per cell.
 void plain_text(Canvas& c, const SpriteSet& font, const std::string& text, int x, int y, int scale, Rgba colour);
 

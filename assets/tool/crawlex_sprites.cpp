@@ -176,7 +176,7 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
 
     // Title logo: the name in bevelled blocks over a crawler.
     s.logo = Canvas(kLogoW, kLogoH);
-    Canvas title = block_text(font, "CRAWLEX", 6, 8, grey(255), grey(140), 3);
+    Canvas title = chrome_text(font, "CRAWLEX", 6, 8, 2, 0.22f, 3);
     s.logo.paste(title, (kLogoW - title.width()) / 2, 2);
     // A crawler, twice the size of the game's, winding under the name.
     Canvas head = rotated_cw(s.tiles[kHeadA]), head_b = rotated_cw(s.tiles[kHeadB]);
@@ -262,6 +262,55 @@ Canvas block_text(const SpriteSet& font, const std::string& text, int cw, int ch
             if (edge_tl) c = mix(c, grey(255), 0.6f);
             else if (edge_br) c = scale(c, 0.6f);
             else if (seam) c = scale(c, 0.82f);
+            out.set(x + 1, y + 1, c);
+        }
+    return out;
+}
+
+Canvas chrome_text(const SpriteSet& font, const std::string& text, int cw, int ch, int bold, float slant,
+                   int shadow) {
+    const int cols = static_cast<int>(text.size()) * 6 - 1;
+    Canvas cells(cols, 7);
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] != ' ') cells.paste(font.at(std::string(1, text[i])), static_cast<int>(i) * 6, 0);
+    const int w0 = cols * cw + bold, h0 = 7 * ch;
+    auto base = [&](int x, int y) {
+        if (x < 0 || y < 0 || y >= h0) return false;
+        for (int b = 0; b <= bold; b += std::max(1, bold)) {
+            int xx = x - b;
+            if (xx >= 0 && xx < cols * cw && cells.get(xx / cw, y / ch).a) return true;
+        }
+        return false;
+    };
+    auto shift = [&](int y) { return static_cast<int>(std::lround(static_cast<float>(h0 - 1 - y) * slant)); };
+    const int w1 = w0 + shift(0);
+    auto face = [&](int x, int y) { return y >= 0 && y < h0 && base(x - shift(y), y); };
+    Canvas out(w1 + 2 + shadow, h0 + 2 + shadow);
+    auto near_face = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (face(x + dx, y + dy)) return true;
+        return false;
+    };
+    for (int y = -1; y <= h0; ++y)
+        for (int x = -1; x <= w1; ++x)
+            if (near_face(x, y))
+                for (int s = 1; s <= shadow; ++s) out.set(x + 1 + s, y + 1 + s, grey(40));
+    for (int y = -1; y <= h0; ++y)
+        for (int x = -1; x <= w1; ++x)
+            if (near_face(x, y)) out.set(x + 1, y + 1, Rgba{1, 1, 1, 255});
+    for (int y = 0; y < h0; ++y)
+        for (int x = 0; x < w1; ++x) {
+            if (!face(x, y)) continue;
+            // Chrome: bright sky above a dark horizon line, light ground below.
+            float t = static_cast<float>(y) / static_cast<float>(h0 - 1);
+            int v;
+            if (t < 0.47f) v = 255 - static_cast<int>(95.0f * t / 0.47f);
+            else if (t < 0.53f) v = 105;
+            else v = 135 + static_cast<int>(100.0f * (t - 0.53f) / 0.47f);
+            Rgba c = grey(v);
+            if (!face(x - 1, y) || !face(x, y - 1)) c = mix(c, grey(255), 0.7f);
+            else if (!face(x + 1, y) || !face(x, y + 1)) c = scale(c, 0.55f);
             out.set(x + 1, y + 1, c);
         }
     return out;
