@@ -8,6 +8,7 @@
 //   h.start();                        // start-up, splash included
 //   h.start_past_splash();            // or with the splash cut short
 //   h.frames(10);                     // ten passes of the frame loop
+//   h.frame_with_key(27);             // one pass, Escape pressed in it
 //   EXPECT_TRUE(h.run_to_exit());     // frames until quit_flag, then the exit
 #pragma once
 
@@ -39,6 +40,7 @@ public:
         std::filesystem::create_directories(game_dir / "data");
         std::filesystem::create_directories(root / "Config");
         if (settings) write_settings(settings_fields());
+        reset_globals();
         old_dir_ = std::filesystem::current_path();
         std::filesystem::current_path(game_dir);
     }
@@ -50,6 +52,19 @@ public:
         std::filesystem::remove_all(root, ec);
     }
     CrawlexHarness(const CrawlexHarness&) = delete;
+
+    // The game's flow, option and settings globals back at their start
+    // values, for tests that start the game more than once in one process.
+    static void reset_globals() {
+        using namespace crawlex;
+        game_state = quit_flag = play_phase = stage = seg_count = crawl_speed = 0;
+        bonus_index = bonus_tick = gameover_tmr = hiscore = versus = holo = retro_fx = num_pads = 0;
+        music_volume = sfx_volume = 1.0f;
+        music_level = sfx_level = 10;
+        mode_3d = windowed = g_dpth = gfx_depth = 0;
+        gp_l = gp1_l = gp_u = gp1_u = -1;
+        gp_r = gp1_r = gp_d = gp1_d = 1;
+    }
     CrawlexHarness& operator=(const CrawlexHarness&) = delete;
 
     // The 18 fields of the front-end's settings file: window (field 3),
@@ -108,6 +123,13 @@ public:
     void frame() { crawlex::run_frame(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) crawlex::run_frame();
+    }
+    // One frame with a key tapped when it is presented: check_keys sees it
+    // in this same frame. Any frame hook set before is removed.
+    void frame_with_key(int vk) {
+        platform::testing::SetFrameHook([vk](long) { platform::testing::TapKey(vk); });
+        crawlex::run_frame();
+        platform::testing::SetFrameHook(nullptr);
     }
     // Frames until quit_flag is set (at most max_frames passes; the loop
     // body runs at least once), then the exit sequence. True when the
