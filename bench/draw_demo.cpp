@@ -2,9 +2,9 @@
 // (mask, solid, alpha, light, shade), each with turning and scaled sprites,
 // a text, a rectangle, an oval and lines over a striped backdrop.
 //
-//   draw_demo [frames] [screenshot.png]
+//   draw_demo [frames] [screenshot.png] [full]
 // Runs for the given number of frames (default 600) and, when a file name is
-// given, writes the last frame to it.
+// given, writes the last frame to it; "full" opens full screen.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -109,8 +109,9 @@ void DrawColumn(int mode, int frame, const TImage& sprite) {
 int main(int argc, char** argv) {
     int frames = argc > 1 ? std::atoi(argv[1]) : 600;
     std::string shot = argc > 2 ? argv[2] : "";
+    bool full = argc > 3 && std::string(argv[3]) == "full";
     SetAppTitle("Brindle drawing demo");
-    if (!OpenDisplay(640, 480, 0, 60, 2)) {
+    if (!OpenDisplay(640, 480, full ? 32 : 0, 60, 2)) {
         std::fprintf(stderr, "no display\n");
         return 1;
     }
@@ -133,7 +134,7 @@ int main(int argc, char** argv) {
         DrawImageFrame(backdrop, 0, 0, 0);
         for (int mode = 1; mode <= 5; ++mode) DrawColumn(mode, f, sprite);
         if (f == frames - 1 && !shot.empty()) testing::SaveBackBufferPng(shot);
-        PresentFrame(1);
+        PresentFrame(full ? -1 : 1);
     }
     return 0;
 }

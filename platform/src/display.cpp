@@ -119,7 +119,8 @@ void Show(Display& d) {
     SDL_RenderPresent(d.renderer.get());
 }
 
-// The picture's scale and offset inside the window (full screen keeps 4:3).
+// The picture's scale and offset inside the window (full screen keeps 4:3),
+// for when no renderer does the mapping.
 void Viewport(const Display& d, double& scale, double& ox, double& oy) {
     scale = 1;
     ox = oy = 0;
@@ -145,6 +146,14 @@ Surface BackBuffer() {
 SDL_Window* Window() { return D().window.get(); }
 
 void WindowToLogical(int wx, int wy, int& lx, int& ly) {
+    Display& d = D();
+    if (d.renderer) {
+        float fx = 0, fy = 0;
+        SDL_RenderWindowToLogical(d.renderer.get(), wx, wy, &fx, &fy);
+        lx = static_cast<int>(std::floor(fx));
+        ly = static_cast<int>(std::floor(fy));
+        return;
+    }
     double scale, ox, oy;
     Viewport(D(), scale, ox, oy);
     lx = static_cast<int>(std::floor((wx - ox) / scale));
@@ -152,6 +161,11 @@ void WindowToLogical(int wx, int wy, int& lx, int& ly) {
 }
 
 void LogicalToWindow(int lx, int ly, int& wx, int& wy) {
+    Display& d = D();
+    if (d.renderer) {
+        SDL_RenderLogicalToWindow(d.renderer.get(), static_cast<float>(lx), static_cast<float>(ly), &wx, &wy);
+        return;
+    }
     double scale, ox, oy;
     Viewport(D(), scale, ox, oy);
     wx = static_cast<int>(std::lround(lx * scale + ox));
@@ -178,9 +192,20 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     detail::EnsureSdl(SDL_INIT_VIDEO);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1;
     Uint32 wflags = SDL_WINDOW_HIDDEN;
-    if (d.fullscreen) wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    d.window.reset(SDL_CreateWindow(d.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    width, height, wflags));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = width, h = height;
+    SDL_DisplayMode desktop;
+    if (d.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        // Full screen on the desktop's mode. The window is made the desktop's
+        // size too, borderless at its corner, so it covers the screen even
+        // where no window manager carries out the full-screen request.
+        wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        x = y = 0;
+        w = desktop.w;
+        h = desktop.h;
+    } else if (d.fullscreen) {
+        wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    d.window.reset(SDL_CreateWindow(d.title.c_str(), x, y, w, h, wflags));
     if (!d.window) return 1;
     if (!detail::TestMode()) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, d.fullscreen ? "linear" : "nearest");

@@ -118,3 +118,39 @@ TEST(DrawDisplay, BackBufferSavesAsPng) {
 }
 
 }  // namespace
+
+#include "platform/src/internal.h"
+
+namespace {
+
+// Full screen scales the picture to the window with 4:3 kept: window pixels
+// map back to picture pixels through the same scale and bars.
+TEST(DrawDisplay, FullScreenMapsWindowToPicture) {
+    pt::EnableTestMode();
+    ASSERT_EQ(OpenDisplay(640, 480, 32, 60, 2), 1);
+    SDL_Window* window = platform::detail::Window();
+    if (!window) GTEST_SKIP() << "no window under this video driver";
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    ASSERT_GT(ww, 0);
+    double scale = std::min(ww / 640.0, wh / 480.0);
+    double ox = (ww - 640 * scale) / 2, oy = (wh - 480 * scale) / 2;
+    int lx = -1, ly = -1;
+    platform::detail::WindowToLogical(static_cast<int>(ox + 320 * scale), static_cast<int>(oy + 240 * scale), lx, ly);
+    EXPECT_EQ(lx, 320);
+    EXPECT_EQ(ly, 240);
+    platform::detail::WindowToLogical(static_cast<int>(ox + 2), static_cast<int>(oy + 2), lx, ly);
+    EXPECT_EQ(lx, static_cast<int>(2 / scale));
+    EXPECT_EQ(ly, static_cast<int>(2 / scale));
+    int wx = -1, wy = -1;
+    platform::detail::LogicalToWindow(640, 480, wx, wy);
+    EXPECT_NEAR(wx, ox + 640 * scale, 1);
+    EXPECT_NEAR(wy, oy + 480 * scale, 1);
+    // A window maps one to one.
+    ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
+    platform::detail::WindowToLogical(123, 45, lx, ly);
+    EXPECT_EQ(lx, 123);
+    EXPECT_EQ(ly, 45);
+}
+
+}  // namespace
