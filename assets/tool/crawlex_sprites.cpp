@@ -155,12 +155,12 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
     s.insects[6] = ig.at("scorpion");
     for (int f = 0; f < 2; ++f) {
         Canvas c(kInsect, kInsect);
+        // The legs fan out in one step and draw in in the other.
+        const int wide[4] = {-2, -1, 1, 2}, narrow[4] = {-1, 0, 0, 1};
         for (int k = 0; k < 4; ++k) {
-            int x0 = 10 + 2 * k, lean = ((k + f) % 2) ? -1 : 1;
-            c.line(x0, 8, x0 + lean, 6, grey(235));
-            c.line(x0 + lean, 6, x0 + 2 * lean, 5, grey(235));
-            c.line(x0, 14, x0 - lean, 16, grey(190));
-            c.line(x0 - lean, 16, x0 - 2 * lean, 17, grey(190));
+            const int x0 = 9 + 2 * k, tip = f == 0 ? wide[k] : narrow[k];
+            c.line(x0, 8, x0 + tip, 5, grey(235));
+            c.line(x0, 14, x0 + tip, 17, grey(190));
         }
         s.insects[7 + f] = c;
     }
