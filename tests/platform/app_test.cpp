@@ -73,3 +73,18 @@ TEST(App, StartUpMakesTheProgramsFolderCurrent) {
     std::string exe = ProgramFilePath();
     EXPECT_EQ(GetCurrentFolder(), exe.substr(0, exe.rfind('/')));
 }
+
+// The address reaches the desktop's opener as one argument; no shell sees it.
+TEST(App, WebPagesGoToTheOpenerWithoutAShell) {
+    TempFolder tmp;
+    TempFolder::Write("bin/xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$(dirname \"$0\")/../args.tmp\"\n"
+                                      "mv \"$(dirname \"$0\")/../args.tmp\" \"$(dirname \"$0\")/../args.txt\"\n");
+    std::filesystem::permissions("bin/xdg-open", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    setenv("PATH", (tmp.path() + "/bin:" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    const std::string address = "http://example.invalid/games?a=1&b=$(touch pwned);`touch pwned`";
+    OpenWebPage(address);
+    while (!std::filesystem::exists("args.txt")) usleep(1000);  // the test's time limit catches a hang
+    EXPECT_EQ(TempFolder::Read("args.txt"), "1|" + address + "|");
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
