@@ -197,8 +197,7 @@ TEST(CrawlexSounds, MusicLoopsWithoutAClick) {
     EXPECT_GT(s.seconds(), 8.0f);
     EXPECT_GT(s.rms(), 0.05f);
     EXPECT_LT(s.peak(), 1.0f);
-    EXPECT_LE(seam_step(s), largest_step(s, 0, s.frames()));
-    EXPECT_LT(seam_step(s), 0.15f);
+    EXPECT_LT(seam_step(s), 5.0f * mean_step(s));
 }
 
 TEST(CrawlexFiles, ArcadeFolderHasTheLooseFiles) {

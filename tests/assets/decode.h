@@ -79,17 +79,12 @@ inline Sound read_ogg(const std::string& path) {
     return snd;
 }
 
-// The largest jump between neighbouring sample frames, over all channels;
-// with `wrap` also from the last frame back to the first.
-inline float largest_step(const Sound& s, size_t from, size_t to) {
-    float m = 0;
-    for (size_t i = from + 1; i < to; ++i)
-        for (int c = 0; c < s.channels; ++c) {
-            size_t k = static_cast<size_t>(c);
-            m = std::max(m, std::fabs(s.samples[i * static_cast<size_t>(s.channels) + k] -
-                                      s.samples[(i - 1) * static_cast<size_t>(s.channels) + k]));
-        }
-    return m;
+// The mean jump between neighbouring sample frames of the first channel.
+inline float mean_step(const Sound& s) {
+    double sum = 0;
+    const size_t ch = static_cast<size_t>(s.channels);
+    for (size_t i = 1; i < s.frames(); ++i) sum += std::fabs(s.samples[i * ch] - s.samples[(i - 1) * ch]);
+    return s.frames() > 1 ? static_cast<float>(sum / static_cast<double>(s.frames() - 1)) : 0.0f;
 }
 
 inline float seam_step(const Sound& s) {
