@@ -111,6 +111,32 @@ double BenchOurs(int frames, const std::vector<Sprite>& sprites, const TImage& b
     return (Now() - start) * 1000.0 / frames;
 }
 
+// A frame as the games mostly draw: a backdrop and 400 unturned sprites in
+// mask blend, 100 of them tinted, and some text.
+double BenchPlain(int frames, const std::vector<Sprite>& sprites, const TImage& backdrop, const TImage& ball,
+                  bool have_font) {
+    double start = Now();
+    SetDrawTransform(0, 1, 1);
+    SetDrawAlpha(1);
+    for (int f = 0; f < frames; ++f) {
+        ClearBackBuffer();
+        SetBlendMode(kMaskBlend);
+        SetDrawColour(255, 255, 255);
+        DrawImageFrame(backdrop, 0, 0, 0);
+        for (int i = 0; i < 400; ++i) {
+            const Sprite& s = sprites[static_cast<std::size_t>(i)];
+            if (i == 300) SetDrawColour(120, 255, 60);
+            DrawImageFrame(ball, s.x, s.y, 0);
+        }
+        SetDrawColour(255, 255, 255);
+        if (have_font) {
+            for (int line = 0; line < 8; ++line) DrawTextAt(kLine1, 20, 20.0f + 24.0f * line);
+        }
+        PresentFrame(0);
+    }
+    return (Now() - start) * 1000.0 / frames;
+}
+
 // Pixels of one of our images as an SDL texture.
 SDL_Texture* ToTexture(SDL_Renderer* r, const TImage& img, SDL_BlendMode blend, SDL_ScaleMode scale) {
     int w = GetImageWidth(img), h = GetImageHeight(img);
@@ -207,5 +233,8 @@ int main(int argc, char** argv) {
     std::printf("ours: %.3f ms/frame\n", ours);
     std::printf("SDL software renderer: %.3f ms/frame\n", sdl);
     std::printf("ratio (SDL / ours): %.2f\n", ours > 0 ? sdl / ours : 0.0);
+    double plain = 1e9;
+    for (int r = 0; r < rounds; ++r) plain = std::min(plain, BenchPlain(frames / rounds + 1, sprites, backdrop, ball, have_font));
+    std::printf("ours, a plain game frame (backdrop, 400 sprites, 8 lines of text): %.3f ms/frame\n", plain);
     return 0;
 }

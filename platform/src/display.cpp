@@ -232,8 +232,11 @@ void PresentFrame(int sync) {
     if (!detail::TestMode() && d.open) {
         if (sync == -1) {
             Pace(d, 1000.0 / 60.0);
-        } else if (sync == 1 && !(d.vsync && d.renderer)) {
-            Pace(d, RefreshMs(d));
+        } else if (sync == 1) {
+            // With vsync the present itself waits for the retrace; pacing a
+            // little faster than the refresh then never waits, but still
+            // holds the speed where a driver claims vsync and does not wait.
+            Pace(d, d.vsync && d.renderer ? RefreshMs(d) * 0.9 : RefreshMs(d));
         }
     }
     detail::PumpEvents();

@@ -102,13 +102,13 @@ void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
                         b = static_cast<std::uint16_t>(p.b);
     const U16x8 colour = {b, g, r, 255, b, g, r, 255};
     const U16x8 keep_rgb = {255, 255, 255, 0, 255, 255, 255, 0};
-    const U16x8 zero = {0, 0, 0, 0, 0, 0, 0, 0};
-    const U16x8 alpha = zero + static_cast<std::uint16_t>(p.alpha);
+    // Draw alpha as a multiplier in 0..256: full alpha keeps the source's.
+    const std::uint16_t alpha = static_cast<std::uint16_t>(p.alpha + (p.alpha >> 7));
     for (; i + 2 <= n; i += 2) {
         U16x8 S = src.Two();
         if (Tint) S = MulVec(S, colour);
         U16x8 A = __builtin_shufflevector(S, S, 3, 3, 3, 3, 7, 7, 7, 7);
-        A = MulVec(A, alpha);
+        A = (A * alpha) >> 8;
         A = A + (A >> 7);
         U16x8 D = Load2(d + i);
         U16x8 R;
@@ -123,7 +123,7 @@ void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
     for (; i < n; ++i) {
         std::uint32_t s1 = src.One();
         std::uint32_t c = Tint ? Tinted(s1, p) : s1;
-        std::uint32_t a = Mul(s1 >> 24, p.alpha);
+        std::uint32_t a = ((s1 >> 24) * alpha) >> 8;
         a += a >> 7;
         std::uint32_t dst = d[i], out = 0;
         for (int shift = 0; shift <= 16; shift += 8) {
@@ -165,6 +165,7 @@ struct NearestSource {
 
 // Bilinear between the four texels around each sample point, clamped to the
 // picture's edges; the two texels of a row side by side in one vector.
+template <bool Clamp>
 struct BilinearSource {
     const std::uint32_t* px;
     int w, h;
@@ -176,18 +177,24 @@ struct BilinearSource {
         std::int16_t fy = static_cast<std::int16_t>((static_cast<std::uint32_t>(v) >> 9) & 127);
         u += du;
         v += dv;
-        int y1 = std::min(y0 + 1, h - 1);
-        y0 = std::max(y0, 0);
-        const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w;
-        const std::uint32_t* r1 = px + static_cast<std::ptrdiff_t>(y1) * w;
         I16x8 top, bottom;
-        if (x0 >= 0 && x0 + 1 < w) {
-            top = reinterpret_cast<I16x8>(Load2(r0 + x0));
-            bottom = reinterpret_cast<I16x8>(Load2(r1 + x0));
+        if constexpr (!Clamp) {  // all four texels inside the picture
+            const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w + x0;
+            top = reinterpret_cast<I16x8>(Load2(r0));
+            bottom = reinterpret_cast<I16x8>(Load2(r0 + w));
         } else {
-            int a = std::max(x0, 0), b = std::min(x0 + 1, w - 1);
-            top = reinterpret_cast<I16x8>(Widen(r0[a], r0[b]));
-            bottom = reinterpret_cast<I16x8>(Widen(r1[a], r1[b]));
+            int y1 = std::min(y0 + 1, h - 1);
+            y0 = std::max(y0, 0);
+            const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w;
+            const std::uint32_t* r1 = px + static_cast<std::ptrdiff_t>(y1) * w;
+            if (x0 >= 0 && x0 + 1 < w) {
+                top = reinterpret_cast<I16x8>(Load2(r0 + x0));
+                bottom = reinterpret_cast<I16x8>(Load2(r1 + x0));
+            } else {
+                int a = std::max(x0, 0), b = std::min(x0 + 1, w - 1);
+                top = reinterpret_cast<I16x8>(Widen(r0[a], r0[b]));
+                bottom = reinterpret_cast<I16x8>(Widen(r1[a], r1[b]));
+            }
         }
         I16x8 col = top + (((bottom - top) * fy) >> 7);
         I16x8 right = __builtin_shufflevector(col, col, 4, 5, 6, 7, 0, 1, 2, 3);
@@ -214,6 +221,12 @@ template <int Blend, bool Tint>
 void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
     if constexpr (Blend == 3 || Blend == 4) {
         MixRow<Blend, Tint>(d, s, n, p);
+        return;
+    }
+    if constexpr (Blend == 1 && !Tint) {
+        // The plain mask blit, written without a branch so it vectorises.
+        const std::uint32_t min = p.mask_min;
+        for (int i = 0; i < n; ++i) d[i] = (s[i] >> 24) >= min ? (s[i] & 0xFFFFFFu) : d[i];
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -297,8 +310,39 @@ NearestSource Nearest(const std::uint32_t* px, int w, const RowSpan& s) {
     return NearestSource{px, w, s.u, s.v, s.du, s.dv};
 }
 
-BilinearSource Bilinear(const std::uint32_t* px, int w, int h, const RowSpan& s) {
-    return BilinearSource{px, w, h, s.u - 32768, s.v - 32768, s.du, s.dv};
+BilinearSource<true> Bilinear(const std::uint32_t* px, int w, int h, const RowSpan& s) {
+    return BilinearSource<true>{px, w, h, s.u - 32768, s.v - 32768, s.du, s.dv};
+}
+
+// Filtered alpha or light: the middle of the span, where all four texels of
+// every sample lie inside the picture, skips the edge clamping. The pixels
+// come out the same either way.
+template <int Blend, bool Tint>
+void MixFiltered(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s, const Prepared& p) {
+    int n = s.last - s.first;
+    std::int64_t ka = 0, kb = n - 1;
+    if (w >= 2 && h >= 2) {
+        // Sample points (u - 0.5) in [0, w - 1), likewise for v.
+        Narrow(static_cast<std::int64_t>(s.u) - 32768, s.du, s.du ? 1.0 / s.du : 0,
+               (static_cast<std::int64_t>(w - 1) << 16) - 1, ka, kb);
+        Narrow(static_cast<std::int64_t>(s.v) - 32768, s.dv, s.dv ? 1.0 / s.dv : 0,
+               (static_cast<std::int64_t>(h - 1) << 16) - 1, ka, kb);
+    } else {
+        kb = -1;
+    }
+    BilinearSource<true> edge = Bilinear(px, w, h, s);
+    if (ka > kb) {
+        MixPixels<Blend, Tint>(d, n, p, edge);
+        return;
+    }
+    int a = static_cast<int>(ka), b = static_cast<int>(kb) + 1;
+    MixPixels<Blend, Tint>(d, a, p, edge);
+    BilinearSource<false> inner{px, w, h, static_cast<std::int32_t>(s.u - 32768 + a * static_cast<std::int64_t>(s.du)),
+                                static_cast<std::int32_t>(s.v - 32768 + a * static_cast<std::int64_t>(s.dv)), s.du, s.dv};
+    MixPixels<Blend, Tint>(d + a, b - a, p, inner);
+    edge.u = inner.u;
+    edge.v = inner.v;
+    MixPixels<Blend, Tint>(d + b, n - b, p, edge);
 }
 
 // One span of a turned or scaled picture onto the row at d: alpha and light
@@ -308,8 +352,7 @@ void MapSpan(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowS
     int n = s.last - s.first;
     if constexpr (Blend == 3 || Blend == 4) {
         if constexpr (Filtered) {
-            BilinearSource src = Bilinear(px, w, h, s);
-            MixPixels<Blend, Tint>(d, n, p, src);
+            MixFiltered<Blend, Tint>(d, px, w, h, s, p);
         } else {
             NearestSource src = Nearest(px, w, s);
             MixPixels<Blend, Tint>(d, n, p, src);
@@ -317,7 +360,7 @@ void MapSpan(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowS
     } else {
         std::uint32_t* tmp = Scratch(n).data();
         if constexpr (Filtered) {
-            BilinearSource src = Bilinear(px, w, h, s);
+            BilinearSource<true> src = Bilinear(px, w, h, s);
             for (int i = 0; i < n; ++i) tmp[i] = src.One();
         } else {
             NearestSource src = Nearest(px, w, s);
