@@ -103,10 +103,10 @@ TEST(Sounds, AnInactiveWindowPausesOnlyPlayingMusicAndResumesIt) {
 
         bool released = false;
         long waited = 0;
+        const long from = pt::PollCount();
         if (c.inactive) {
             pt::SetFocus(false);
             // The window comes back after a while of busy waiting.
-            const long from = pt::PollCount();
             pt::SetPollHook([&](long poll) {
                 waited = poll - from;
                 if (!released && waited >= 50) {

@@ -46,6 +46,10 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# In sanitizer builds, leaks inside the desktop's own libraries (D-Bus, X)
+# are not ours to mend.
+printf 'leak:libdbus\nleak:libX11\n' >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 (cd "$work" && SDL_AUDIODRIVER=dummy exec "$work/arcade/Crawlex/Crawlex" >"$work/game.log" 2>&1) &
 game_pid=$!
 
@@ -65,6 +69,9 @@ for _ in $(seq 40); do
     sleep 0.5
 done
 [ -n "$window" ] || { echo "no Crawlex window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
+# Without a window manager nothing gives the game the focus back after the
+# notice; an unfocused game stands still, as it should.
+xdotool windowfocus "$window" 2>/dev/null || true
 # Let the splash run a while, then look at the screen.
 sleep 3
 import -window root "$work/shot.png"
@@ -80,6 +87,7 @@ fi
 xdotool mousemove --window "$window" 320 240 2>/dev/null || true
 for _ in $(seq 10); do
     kill -0 "$game_pid" 2>/dev/null || break
+    xdotool windowfocus "$window" 2>/dev/null || true
     xdotool key --clearmodifiers Escape 2>/dev/null || true
     sleep 1
 done
