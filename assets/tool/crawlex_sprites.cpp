@@ -29,6 +29,14 @@ void eat(Canvas& a, Canvas& b, int step) {
         b.set(p.x, p.y, Rgba{});
         ++eaten;
     }
+    // Crumbs left hanging alone after a bite are eaten too.
+    auto solid = [&](int x, int y) { return a.get(x, y).a || b.get(x, y).a; };
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x)
+            if (solid(x, y) && !solid(x - 1, y) && !solid(x + 1, y) && !solid(x, y - 1) && !solid(x, y + 1)) {
+                a.set(x, y, Rgba{});
+                b.set(x, y, Rgba{});
+            }
     // A dark rim along the bite reads as a gnawed edge.
     Canvas before = a;
     for (int y = 0; y < kTile; ++y)
