@@ -21,11 +21,17 @@ constexpr int kPadButtons = 32;
 // reach the very end of SDL's range.
 constexpr int kFullDeflection = 32000;
 
+// Devices are closed only while SDL's subsystems are up; SDL_Quit closes
+// whatever is still open itself.
 struct ControllerCloser {
-    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+    void operator()(SDL_GameController* c) const {
+        if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerClose(c);
+    }
 };
 struct JoystickCloser {
-    void operator()(SDL_Joystick* j) const { SDL_JoystickClose(j); }
+    void operator()(SDL_Joystick* j) const {
+        if (SDL_WasInit(SDL_INIT_JOYSTICK)) SDL_JoystickClose(j);
+    }
 };
 using ControllerPtr = std::unique_ptr<SDL_GameController, ControllerCloser>;
 using JoystickPtr = std::unique_ptr<SDL_Joystick, JoystickCloser>;
