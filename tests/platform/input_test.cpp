@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "platform/pad.h"
+#include "platform/src/internal.h"
 #include "platform/testing.h"
 
 using namespace platform;
@@ -247,4 +249,19 @@ TEST_F(Input, EveryQueryIsAPollAndTheHookCanScriptInput) {
             }
         },
         pt::LimitExceeded);
+}
+
+// With a window, placing the pointer moves the system's pointer too, and the
+// pointer follows the mouse in the picture's coordinates.
+TEST_F(Input, PointerInAWindowFollowsWarpsAndMotion) {
+    ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
+    SDL_Window* window = platform::detail::Window();
+    ASSERT_NE(window, nullptr);
+    TSystemDriver::MoveMouse(100, 50);
+    EXPECT_EQ(PointerX(), 100);
+    EXPECT_EQ(PointerY(), 50);
+    EXPECT_EQ(PointerX(), 100);  // the warp's own motion changes nothing
+    SDL_WarpMouseInWindow(window, 300, 200);
+    EXPECT_EQ(PointerX(), 300);
+    EXPECT_EQ(PointerY(), 200);
 }
