@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,10 +188,16 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     d.next_frame = 0;
     d.test_x = d.test_y = 0;
 
-    // Drawing works on the back buffer alone; a window is shown when one can
-    // be had.
+    // Drawing works on the back buffer alone, so tests run without a window.
+    // A program that cannot have one is told so and gets 0; its drawing
+    // stays harmless.
+    auto no_window = []() {
+        if (detail::TestMode()) return 1;
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return 0;
+    };
     detail::EnsureSdl(SDL_INIT_VIDEO);
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return no_window();
     Uint32 wflags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = width, h = height;
     SDL_DisplayMode desktop;
@@ -206,7 +213,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
         wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     d.window.reset(SDL_CreateWindow(d.title.c_str(), x, y, w, h, wflags));
-    if (!d.window) return 1;
+    if (!d.window) return no_window();
     if (!detail::TestMode()) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, d.fullscreen ? "linear" : "nearest");
         d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
