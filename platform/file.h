@@ -19,7 +19,8 @@ public:
     std::string ReadLine() const;               // up to LF, CR dropped
     void WriteLine(const std::string& line) const;  // followed by CR LF
     int Eof() const;
-    // A stream open for writing replaces its file here, complete.
+    // A stream open for writing replaces its file here, complete (one dropped
+    // without Close does so when its last handle goes).
     void Close() const;
 private:
     std::shared_ptr<StreamData> d_;
@@ -37,7 +38,8 @@ TStream OpenFileForWriting(const std::string& path);
 int RemoveFile(const std::string& path);
 int RemoveFolder(const std::string& path, int recurse);
 
-// Folder listings: "." and ".." included, "" at the end, a stable order.
+// Folder listings: "." and ".." first, then the entries alphabetically without
+// regard to case, "" at the end.
 using FolderHandle = int;
 FolderHandle OpenFolderListing(const std::string& path);  // 0 on failure
 std::string NextFolderEntry(FolderHandle handle);

@@ -359,7 +359,16 @@ FolderHandle OpenFolderListing(const std::string& path) {
         if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) listing.entries.emplace_back(e->d_name);
     }
     closedir(dir);
-    std::sort(listing.entries.begin(), listing.entries.end());
+    // Alphabetical without regard to case, as the desktop shows folders;
+    // names that differ only in case keep byte order.
+    std::sort(listing.entries.begin(), listing.entries.end(), [](const std::string& a, const std::string& b) {
+        auto lower = [](unsigned char c) { return std::tolower(c); };
+        bool less = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                                 [&](char x, char y) { return lower(x) < lower(y); });
+        bool more = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                                 [&](char x, char y) { return lower(x) < lower(y); });
+        return less || (!more && a < b);
+    });
     listing.entries.insert(listing.entries.begin(), {".", ".."});
     static FolderHandle last = 0;
     FolderHandle h = ++last;

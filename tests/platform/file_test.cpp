@@ -227,11 +227,12 @@ TEST(FileListing, EntriesComeInAStableOrderWithDotsFirstAndEmptyAtTheEnd) {
     TempFolder::Write("b.txt", "");
     TempFolder::Write("Zeta/x", "");
     TempFolder::Write("alpha/y", "");
+    TempFolder::Write("ALPHA", "");
     FolderHandle h = OpenFolderListing(".");
     ASSERT_NE(h, 0);
     std::vector<std::string> got;
     for (std::string e = NextFolderEntry(h); !e.empty(); e = NextFolderEntry(h)) got.push_back(e);
-    EXPECT_EQ(got, (std::vector<std::string>{".", "..", "Zeta", "alpha", "b.txt"}));
+    EXPECT_EQ(got, (std::vector<std::string>{".", "..", "ALPHA", "alpha", "b.txt", "Zeta"}));
     EXPECT_EQ(NextFolderEntry(h), "");
     CloseFolderListing(h);
     EXPECT_EQ(NextFolderEntry(h), "");
