@@ -5,6 +5,9 @@
 # with Escape and checks the files the game writes at exit.
 # Usage: crawlex.sh ARCADE_DIR
 set -euo pipefail
+# The game must open a real window under Xvfb, whatever video driver the
+# test run asks the headless tests to use.
+unset SDL_VIDEODRIVER
 
 arcade=${1:?usage: crawlex.sh ARCADE_DIR}
 [ -x "$arcade/Crawlex/Crawlex" ] || { echo "no $arcade/Crawlex/Crawlex" >&2; exit 1; }
