@@ -323,6 +323,7 @@ void SetWindowPos(WindowHandle window, int x, int y) {
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(d.window.get(), &top, &left, &bottom, &right);
     SDL_SetWindowPosition(d.window.get(), x + left, y + top);
+    SDL_RaiseWindow(d.window.get());  // above the other ordinary windows
 }
 
 void SetWindowIcon(WindowHandle window, const TImage& icon) {
