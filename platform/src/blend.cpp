@@ -1,0 +1,50 @@
+// Turning a paint into integers and picking the row blender for it.
+#include <cmath>
+
+#include "platform/src/blend.h"
+
+namespace platform::detail {
+
+Prepared Prepare(const Paint& paint) {
+    Prepared p{};
+    p.r = static_cast<std::uint32_t>(std::clamp(paint.r, 0, 255));
+    p.g = static_cast<std::uint32_t>(std::clamp(paint.g, 0, 255));
+    p.b = static_cast<std::uint32_t>(std::clamp(paint.b, 0, 255));
+    float a = std::clamp(paint.alpha, 0.0f, 1.0f);
+    p.alpha = static_cast<std::uint32_t>(std::lround(a * 255.0f));
+    // The mask blend draws where source alpha x draw alpha is at least 0.5.
+    p.mask_min = 256;
+    if (a > 0) {
+        // Start just below the estimate and find the exact float threshold.
+        int s = std::max(0, static_cast<int>(127.5f / a) - 2);
+        for (; s < 256; ++s) {
+            if (static_cast<float>(s) / 255.0f * a >= 0.5f) {
+                p.mask_min = static_cast<std::uint32_t>(s);
+                break;
+            }
+        }
+    }
+    return p;
+}
+
+bool DrawsNothing(const Paint& paint, const Prepared& p) {
+    switch (paint.blend) {
+        case 1: return p.mask_min > 255;
+        case 3:
+        case 4:
+        case 5: return p.alpha == 0;
+        default: return false;
+    }
+}
+
+RowFn PickRow(int blend, bool tint) {
+    switch (blend) {
+        case 2: return tint ? BlendRow<2, true> : BlendRow<2, false>;
+        case 3: return tint ? BlendRow<3, true> : BlendRow<3, false>;
+        case 4: return tint ? BlendRow<4, true> : BlendRow<4, false>;
+        case 5: return tint ? BlendRow<5, true> : BlendRow<5, false>;
+        default: return tint ? BlendRow<1, true> : BlendRow<1, false>;
+    }
+}
+
+}  // namespace platform::detail
