@@ -106,6 +106,25 @@ public:
 
     // Called at the end of every presented frame (splash frames included)
     // with the number of frames so far.
+    // The game's sounds, as the build made them, in the test's data folder.
+    void copy_game_sounds() {
+        namespace fs = std::filesystem;
+        const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / "crawlex" / "data";
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(from, ec))
+            if (e.path().extension() == ".ogg") fs::copy_file(e.path(), game_dir / "data" / e.path().filename(), ec);
+    }
+
+    // How many times a sound whose file name ends in `file_end` was cued.
+    static int cues_of(const std::string& file_end) {
+        int n = 0;
+        for (const auto& e : platform::testing::SoundLog())
+            if (e.what == "cue" && e.sound.size() >= file_end.size() &&
+                e.sound.compare(e.sound.size() - file_end.size(), file_end.size(), file_end) == 0)
+                ++n;
+        return n;
+    }
+
     void on_frame(std::function<void(long)> hook) { platform::testing::SetFrameHook(std::move(hook)); }
 
     void start() { crawlex::start_up(); }

@@ -24,24 +24,6 @@ void click_item(CrawlexHarness& h, int item) {
     h.frame();
 }
 
-// The game's sounds, as the build made them, in the test's data folder.
-void copy_game_sounds(CrawlexHarness& h) {
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / "crawlex" / "data";
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(from, ec))
-        if (e.path().extension() == ".ogg") fs::copy_file(e.path(), h.game_dir / "data" / e.path().filename(), ec);
-}
-
-int cues_of(const std::string& file_end) {
-    int n = 0;
-    for (const auto& e : pt::SoundLog())
-        if (e.what == "cue" && e.sound.size() >= file_end.size() &&
-            e.sound.compare(e.sound.size() - file_end.size(), file_end.size(), file_end) == 0)
-            ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(Menu, ItemRowsUnderThePointer) {
@@ -57,7 +39,7 @@ TEST(Menu, ItemRowsUnderThePointer) {
 
 TEST(Menu, OptionsCycleThroughTheirValues) {
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     ASSERT_EQ(game_state, kStateTitle);
 
@@ -91,7 +73,7 @@ TEST(Menu, OptionsCycleThroughTheirValues) {
     click_item(h, 5);
     EXPECT_EQ(menu_item_text(5), "Sound Volume: 10%");
     EXPECT_FLOAT_EQ(sfx_volume, 0.1f);
-    EXPECT_EQ(cues_of("p1shot.ogg"), 2);
+    EXPECT_EQ(CrawlexHarness::cues_of("p1shot.ogg"), 2);
     std::vector<float> volumes;
     for (const auto& e : pt::SoundLog())
         if (e.what == "volume") volumes.push_back(e.value);
@@ -117,12 +99,12 @@ TEST(Menu, OptionsCycleThroughTheirValues) {
 
 TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     pt::ClearSoundLog();
     click_item(h, 4);
     EXPECT_EQ(versus, 0);
-    EXPECT_EQ(cues_of("thump.ogg"), 0);
+    EXPECT_EQ(CrawlexHarness::cues_of("thump.ogg"), 0);
 
     const int pad_a = pt::AttachPad();
     const int pad_b = pt::AttachPad();
@@ -130,7 +112,7 @@ TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
     click_item(h, 4);  // the pads are counted in the same frame, before the click
     EXPECT_EQ(num_pads, 2);
     EXPECT_EQ(versus, 1);
-    EXPECT_EQ(cues_of("thump.ogg"), 1);
+    EXPECT_EQ(CrawlexHarness::cues_of("thump.ogg"), 1);
 
     // A pad unplugged turns versus off in the next menu frame.
     pt::DetachPad(pad_b);
@@ -148,14 +130,14 @@ TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
     pt::ClearSoundLog();
     click_item(h, 4);
     EXPECT_EQ(versus, 0);
-    EXPECT_EQ(cues_of("thump.ogg"), 0);
+    EXPECT_EQ(CrawlexHarness::cues_of("thump.ogg"), 0);
     (void)pad_a;
     (void)pad_c;
 }
 
 TEST(Menu, StartPauseResumeQuitToTitleAndExit) {
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     click_item(h, 0);
     ASSERT_EQ(game_state, kStatePlay);
@@ -209,7 +191,7 @@ TEST(GameOver, EndsAfterFiveHundredFramesOrOnFireFromFrame101) {
         {150, 3, 500},  // Escape does nothing here: the screen runs its 500 frames
     };
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     for (const Case& c : cases) {
         game_state = kStateGameOver;

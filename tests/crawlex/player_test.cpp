@@ -16,18 +16,9 @@ namespace {
 
 constexpr int kCtrl = 162;
 
-// The game's sounds, as the build made them, in the test's data folder.
-void copy_game_sounds(CrawlexHarness& h) {
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / "crawlex" / "data";
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(from, ec))
-        if (e.path().extension() == ".ogg") fs::copy_file(e.path(), h.game_dir / "data" / e.path().filename(), ec);
-}
-
 // Start-up, then a one-player game started from the title menu.
 void start_game(CrawlexHarness& h) {
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     pt::MoveMouseTo(320, 260);
     pt::ClickMouse(1);
@@ -39,7 +30,7 @@ void start_game(CrawlexHarness& h) {
 void start_versus(CrawlexHarness& h, int& pad0, int& pad1) {
     pad0 = pt::AttachPad();
     pad1 = pt::AttachPad();
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     pt::MoveMouseTo(320, 340);
     pt::ClickMouse(1);
@@ -49,15 +40,6 @@ void start_versus(CrawlexHarness& h, int& pad0, int& pad1) {
     pt::ClickMouse(1);
     h.frame();
     ASSERT_EQ(game_state, kStatePlay);
-}
-
-int cues_of(const std::string& file_end) {
-    int n = 0;
-    for (const auto& e : pt::SoundLog())
-        if (e.what == "cue" && e.sound.size() >= file_end.size() &&
-            e.sound.compare(e.sound.size() - file_end.size(), file_end.size(), file_end) == 0)
-            ++n;
-    return n;
 }
 
 }  // namespace
@@ -96,7 +78,7 @@ TEST(Player, OneShotInFlightAndANewPressForTheNext) {
     ASSERT_EQ(p1->shoot, 1);
     EXPECT_EQ(p1->shotx, 300);
     EXPECT_EQ(p1->shoty, 440);
-    EXPECT_EQ(cues_of("p1shot.ogg"), 1);
+    EXPECT_EQ(CrawlexHarness::cues_of("p1shot.ogg"), 1);
 
     // Presses while the shot flies are used up and ignored.
     pt::ClickMouse(1);
@@ -113,7 +95,7 @@ TEST(Player, OneShotInFlightAndANewPressForTheNext) {
     EXPECT_EQ(drawn_at.back(), 20);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 0) << "a held key or an old press fired again";
-    EXPECT_EQ(cues_of("p1shot.ogg"), 1);
+    EXPECT_EQ(CrawlexHarness::cues_of("p1shot.ogg"), 1);
 
     // A new press fires; so does the left button and the first pad button.
     pt::ReleaseKey(kCtrl);
@@ -195,7 +177,7 @@ TEST(Player, AVersusPlayerOutOfLivesDoesNotFire) {
         p1->get_inputs();
         EXPECT_EQ(out->shoot, 0);
         EXPECT_EQ(in->shoot, 1);
-        EXPECT_EQ(cues_of("shot.ogg"), 1);
+        EXPECT_EQ(CrawlexHarness::cues_of("shot.ogg"), 1);
         pt::SetPadButton(pad0, 0, false);
         pt::SetPadButton(pad1, 0, false);
         p1->get_inputs();
@@ -204,7 +186,7 @@ TEST(Player, AVersusPlayerOutOfLivesDoesNotFire) {
 
 TEST(Player, ResetStartsAGameOrTheNextLife) {
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     h.frame();  // a title-menu frame
     pt::ClearSoundLog();
@@ -225,7 +207,7 @@ TEST(Player, ResetStartsAGameOrTheNextLife) {
     EXPECT_EQ(play_phase, 1);
     EXPECT_EQ(platform::PointerX(), 320);
     EXPECT_EQ(platform::PointerY(), 440);
-    EXPECT_EQ(cues_of("crawlem.ogg"), 1);
+    EXPECT_EQ(CrawlexHarness::cues_of("crawlem.ogg"), 1);
     EXPECT_NE(p1_col, p2_col);
 
     // The next life keeps lives and scores; on the game-over screen the
@@ -240,12 +222,12 @@ TEST(Player, ResetStartsAGameOrTheNextLife) {
     EXPECT_EQ(p1->shoot, 0);
     EXPECT_EQ(p1->x, 220);
     EXPECT_EQ(p2->x, 420);
-    EXPECT_EQ(cues_of("crawlem.ogg"), 1);
+    EXPECT_EQ(CrawlexHarness::cues_of("crawlem.ogg"), 1);
 }
 
 TEST(Player, FlushInputsWaitsForTheReleaseButEndsWhenAPadNeverLetsGo) {
     CrawlexHarness h(true);
-    copy_game_sounds(h);
+    h.copy_game_sounds();
     h.start();
     const int pad0 = pt::AttachPad();
     pt::AttachPad();
