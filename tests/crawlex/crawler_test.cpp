@@ -1,5 +1,7 @@
 // The crawler: spawning, its path down the field and through the ships'
 // rows, turning at mushrooms, shots, ship hits and the stage table.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "field_fixture.h"
@@ -109,6 +111,23 @@ TEST_F(CrawlerTest, CrawlerWindsDownAndSweepsTheShipsRowsAtEverySpeed) {
             }
             EXPECT_EQ(stage, 1);
         }
+    }
+}
+
+// Segments still waiting in line outside a wall are not drawn; from the
+// wall columns inward they are.
+TEST_F(CrawlerTest, SegmentsAreDrawnOnlyBetweenTheWalls) {
+    mode_3d = 0;
+    struct Case {
+        int x, rot;  // moves 1 pixel along rot before it is drawn
+        bool drawn;
+    } cases[] = {{164, 90, false}, {174, 90, true}, {466, 270, true}, {476, 270, false}, {320, 90, true}};
+    for (const auto& c : cases) {
+        crawlex_tag::destroy_all();
+        platform::ClearBackBuffer();
+        auto s = add_segment(c.x, 100, c.rot, c.rot);
+        crawlex_tag::update_all();
+        EXPECT_EQ(lit_around(s->x, s->y, 3), c.drawn) << "segment at x " << s->x;
     }
 }
 
@@ -223,6 +242,52 @@ TEST_F(CrawlerTest, SegmentsInTheShipsRowsDestroyShipsInPlay) {
                 EXPECT_EQ(p->clrid, p1_col) << "ship particles use p1_col for either ship";
             }
         }
+    }
+}
+
+// Each hit on the field plays its own sound: a shot mushroom or segment
+// thumps, a lost ship explodes, a cleared crawler plays the stage sound.
+TEST_F(CrawlerTest, HitsAndTheClearedCrawlerPlayTheirSounds) {
+    h.copy_game_sounds();
+    snd_thump = platform::TSound::Load("data\\thump.ogg", 0);
+    snd_explode = platform::TSound::Load("data\\explode.ogg", 0);
+    snd_stage = platform::TSound::Load("data\\stage.ogg", 0);
+    ASSERT_TRUE(snd_thump && snd_explode && snd_stage);
+    struct Case {
+        const char* what;
+        std::function<void()> play;
+        const char* sound;
+    } cases[] = {
+        {"mushroom hit",
+         [] {
+             put_mushroom(0, 305, 200);
+             fire(*p1, 305, 200);
+             mushroom_tag::update_all();
+         },
+         "thump.ogg"},
+        {"segment shot",
+         [] {
+             add_segment(299, 200, 90, 90);
+             fire(*p1, 300, 200);
+             crawlex_tag::update_all();
+         },
+         "thump.ogg"},
+        {"ship lost",
+         [] {
+             add_segment(299, 430, 90, 90);
+             place_ship(*p1, 300, 430);
+             crawlex_tag::update_all();
+         },
+         "explode.ogg"},
+        {"crawler cleared", [] { crawlex_tag::update_all(); }, "stage.ogg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset_world();
+        platform::testing::ClearSoundLog();
+        c.play();
+        for (const char* file : {"thump.ogg", "explode.ogg", "stage.ogg"})
+            EXPECT_EQ(CrawlexHarness::cues_of(file), std::string(file) == c.sound ? 1 : 0) << file;
     }
 }
 

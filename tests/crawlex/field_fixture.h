@@ -67,6 +67,13 @@ protected:
     static void fire(crawlex::player_tag& p, int x, int y) { p.shoot = 1, p.shotx = x, p.shoty = y; }
     // A ship in play at (x, y).
     static void place_ship(crawlex::player_tag& p, float x, float y) { p.state = 1, p.x = x, p.y = y; }
+    // Whether any back-buffer pixel of the box around (x, y) differs from black.
+    static bool lit_around(int x, int y, int half) {
+        for (int py = y - half; py <= y + half; ++py)
+            for (int px = x - half; px <= x + half; ++px)
+                if (platform::testing::ReadPixel(px, py) != 0) return true;
+        return false;
+    }
 
     CrawlexHarness h{true};
 };

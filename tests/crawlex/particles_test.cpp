@@ -1,8 +1,11 @@
 // Particles and score pop-ups: creation, movement, removal.
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <vector>
 
+#include "crawlex/colours.h"
 #include "field_fixture.h"
 
 using namespace crawlex;
@@ -105,6 +108,31 @@ TEST_F(ParticleTest, PopUpsShowTheirTextForExactly100Frames) {
     EXPECT_EQ(points_list.Count(), 0);
 }
 
+// Each frame the pop-up is white, red, blue or magenta, or keeps the colour
+// the previous drawing left; never green or yellow.
+TEST_F(ParticleTest, PopUpsFlickerWithoutGreenOrYellow) {
+    mode_3d = 0;
+    using Rgb = std::tuple<int, int, int>;
+    auto tint = [](int id) {
+        set_colour(id);
+        int r = 0, g = 0, b = 0;
+        platform::GetDrawColour(r, g, b);
+        return Rgb{r, g, b};
+    };
+    const Rgb before{10, 20, 30};
+    const std::set<Rgb> allowed{{255, 255, 255}, tint(1), tint(3), tint(4), before};
+    std::set<Rgb> seen;
+    points_tag::init(300, 200, 300);
+    for (int f = 1; f <= 99; ++f) {
+        platform::SetDrawColour(10, 20, 30);
+        points_tag::update_all();
+        int r = 0, g = 0, b = 0;
+        platform::GetDrawColour(r, g, b);
+        seen.insert({r, g, b});
+    }
+    EXPECT_EQ(seen, allowed);
+}
+
 TEST_F(ParticleTest, ClearingAllObjectsEmptiesEveryList) {
     particle_tag::explode(300, 200, 0.3f, 1, 5);
     points_tag::init(300, 200, 200);
@@ -113,4 +141,37 @@ TEST_F(ParticleTest, ClearingAllObjectsEmptiesEveryList) {
     EXPECT_EQ(particle_list.Count(), 0);
     EXPECT_EQ(points_list.Count(), 0);
     EXPECT_EQ(crawler_list.Count(), 0);
+}
+
+TEST_F(ParticleTest, ParticlesAboveTheBorderLineFlyOnUndrawn) {
+    mode_3d = 0;
+    struct Case {
+        float y;
+        bool drawn;
+    } cases[] = {{20.0f, false}, {30.0f, false}, {31.0f, true}, {200.0f, true}};
+    for (const auto& c : cases) {
+        particle_tag::destroy_all();
+        platform::ClearBackBuffer();
+        auto p = add_particle(320, c.y, 0.0f, -2.0f);
+        p->sc = 1.0f;
+        particle_tag::update_all();
+        const int y = static_cast<int>(c.y);
+        EXPECT_EQ(lit_around(320, y, 4), c.drawn) << "y " << c.y;
+        EXPECT_FLOAT_EQ(p->y, c.y - 2.0f) << "it moves whether drawn or not";
+    }
+}
+
+TEST_F(ParticleTest, ParticlesAndPopUpsKeepMovingDuringTheBonusCount) {
+    play_phase = 2;
+    bonus_index = 0;
+    bonus_tick = 0;
+    auto p = add_particle(320, 200, 1.0f, -2.0f);
+    points_tag::init(300, 200, 100);
+    auto e = points_list.ObjectEnumerator();
+    auto pop = e.NextObject();
+    for (int f = 1; f <= 3; ++f) update_game();
+    EXPECT_EQ(play_phase, 2);
+    EXPECT_GT(p->x, 320.0f);
+    EXPECT_LT(p->y, 200.0f);
+    EXPECT_EQ(pop->tmr, 3);
 }
