@@ -11,11 +11,27 @@ namespace {
 
 enum { kSpider, kScorpion, kFlea, kMosquito };
 
-// An active insect standing still at (x, y), so a test can aim at it.
+// An active insect standing still at (x, y), so a test can aim at it; the
+// others wait long.
 insect_tag& place(int typ, float x, float y) {
+    for (auto& other : insects) other->tmr = 100000;
     auto& in = *insects[typ];
     in.state = 1, in.x = x, in.y = y, in.xstp = 0, in.ystp = 0, in.rot = 180, in.dist = 1000, in.tmr = 1000;
     return in;
+}
+
+// Whether any pixel of the back-buffer box around (x, y) differs from black.
+bool lit_around(int x, int y) {
+    for (int py = y - 9; py <= y + 9; ++py)
+        for (int px = x - 9; px <= x + 9; ++px)
+            if (platform::testing::ReadPixel(px, py) != 0) return true;
+    return false;
+}
+
+int all_cues() {
+    int n = 0;
+    for (const auto& e : platform::testing::SoundLog()) n += e.what == "cue" ? 1 : 0;
+    return n;
 }
 
 // Makes every insect but `typ` wait long, and `typ` enter in the next frame.
@@ -28,7 +44,16 @@ insect_tag& enter_next_frame(int typ) {
 
 }  // namespace
 
-using InsectTest = FieldTest;
+// The field with the game's own sounds loaded, so a test can tell which
+// sound an insect played.
+class InsectTest : public FieldTest {
+protected:
+    void SetUp() override {
+        h.copy_game_sounds();
+        FieldTest::SetUp();
+        platform::testing::ClearSoundLog();
+    }
+};
 
 TEST_F(InsectTest, EachKindWaitsAndComesOnlyFromItsStage) {
     // From stage: spider 1, scorpion 2, flea 4, mosquito 6; first waits
@@ -56,6 +81,51 @@ TEST_F(InsectTest, EachKindWaitsAndComesOnlyFromItsStage) {
     for (int f = 0; f < 10; ++f) insect_tag::update_all();
     EXPECT_EQ(insects[kMosquito]->state, 0);
     EXPECT_EQ(insects[kMosquito]->tmr, 1);
+}
+
+TEST_F(InsectTest, EnteringOnlyPlacesTheInsectAndPlaysItsSound) {
+    stage = 6;
+    mode_3d = 0;
+    const char* sounds[4] = {"spider.ogg", "scorpion.ogg", "flea.ogg", "mosquito.ogg"};
+    for (int t = 0; t < 4; ++t) {
+        SCOPED_TRACE(sounds[t]);
+        platform::testing::ClearSoundLog();
+        platform::ClearBackBuffer();
+        auto& in = enter_next_frame(t);
+        ASSERT_EQ(in.state, 1);
+        EXPECT_EQ(CrawlexHarness::cues_of(sounds[t]), 1);
+        EXPECT_EQ(all_cues(), 1);
+        EXPECT_FALSE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y)))
+            << "not drawn in its frame of entry";
+        // From the next frame on it moves and is drawn, without a sound.
+        platform::ClearBackBuffer();
+        insect_tag::update_all();
+        EXPECT_TRUE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y)));
+        EXPECT_EQ(all_cues(), 1);
+        in.state = 0;
+    }
+}
+
+TEST_F(InsectTest, SpiderIsHiddenOnTheWallsAndLeavesJustPastThem) {
+    mode_3d = 0;
+    struct Case {
+        float x, xstp;  // before the frame, which moves it by xstp
+        bool drawn;
+        int state;
+    } cases[] = {
+        {174, 1, false, 1}, {175, 1, true, 1},   {464, 1, false, 1}, {465, 1, false, 0},
+        {466, -1, false, 1}, {465, -1, true, 1}, {176, -1, false, 1}, {175, -1, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x << " step " << c.xstp);
+        auto& sp = place(kSpider, c.x, 400);
+        sp.xstp = c.xstp;
+        platform::ClearBackBuffer();
+        insect_tag::update_all();
+        EXPECT_EQ(sp.x, c.x + c.xstp);
+        EXPECT_EQ(lit_around(platform::TruncateToInt(sp.x), 400), c.drawn);
+        EXPECT_EQ(sp.state, c.state);
+    }
 }
 
 TEST_F(InsectTest, SpiderZigzagsThroughTheShipsRowsAtTheCrawlersSpeed) {
@@ -187,13 +257,14 @@ TEST_F(InsectTest, ShotInsectsRewardTheShooterAndTheShotFliesOn) {
         int typ, st, lives_before, versus;
         int points, lives_after;
         const char* popup;
+        const char* sound;
     } cases[] = {
-        {"spider at stage 3", kSpider, 3, 3, 0, 600, 3, "600"},
-        {"flea at stage 4", kFlea, 4, 3, 0, 1200, 3, "1200"},
-        {"mosquito at stage 6", kMosquito, 6, 3, 0, 2400, 3, "2400"},
-        {"scorpion gives a life", kScorpion, 2, 3, 0, 0, 4, "1up"},
-        {"at most 12 lives", kScorpion, 5, 12, 0, 0, 12, "1up"},
-        {"both players hit the same spider", kSpider, 2, 3, 1, 400, 3, "400"},
+        {"spider at stage 3", kSpider, 3, 3, 0, 600, 3, "600", "bonus.ogg"},
+        {"flea at stage 4", kFlea, 4, 3, 0, 1200, 3, "1200", "bonus.ogg"},
+        {"mosquito at stage 6", kMosquito, 6, 3, 0, 2400, 3, "2400", "bonus.ogg"},
+        {"scorpion gives a life", kScorpion, 2, 3, 0, 0, 4, "1up", "x1life.ogg"},
+        {"at most 12 lives", kScorpion, 5, 12, 0, 0, 12, "1up", "x1life.ogg"},
+        {"both players hit the same spider", kSpider, 2, 3, 1, 400, 3, "400", "bonus.ogg"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +276,10 @@ TEST_F(InsectTest, ShotInsectsRewardTheShooterAndTheShotFliesOn) {
         auto& in = place(c.typ, 300, 350);
         fire(*p1, 300, 350);
         if (c.versus) fire(*p2, 302, 352);
+        platform::testing::ClearSoundLog();
         insect_tag::update_all();
+        EXPECT_EQ(CrawlexHarness::cues_of(c.sound), c.versus ? 2 : 1);
+        EXPECT_EQ(all_cues(), c.versus ? 2 : 1);
         EXPECT_EQ(in.state, 0);
         EXPECT_EQ(p1->score, c.points);
         EXPECT_EQ(p1->lives, c.lives_after);
@@ -245,7 +319,9 @@ TEST_F(InsectTest, InsectsInTheShipsRowsDestroyShips) {
         auto& in = place(c.typ, 300, c.y);
         place_ship(*p1, 300, c.y < 410 ? 410.0f : c.y);
         if (c.shot_too) fire(*p1, 300, static_cast<int>(c.y));
+        platform::testing::ClearSoundLog();
         insect_tag::update_all();
+        EXPECT_EQ(CrawlexHarness::cues_of("explode.ogg"), c.lost ? 1 : 0);
         EXPECT_EQ(p1->lives, c.lost ? 2 : 3);
         EXPECT_EQ(p1->state, c.lost ? 0 : 1);
         EXPECT_EQ(play_phase, c.lost ? 2 : 1);
