@@ -22,11 +22,11 @@ constexpr double kWholeSeconds = 2.0;
 constexpr double kHeadSeconds = 0.5;
 
 // The length a stream declares comes from the position written on its last
-// page, which a damaged file can set to anything. No Vorbis packet decodes to
-// more than 4096 frames and each takes at least a byte of the file, and no
-// sound of ours comes near the cap; a longer declared length is not trusted
-// and the sound is decoded as one of unknown length, growing only as samples
-// actually come out.
+// page, which a damaged file can set to anything. A length the file cannot
+// hold (no Vorbis packet decodes to more than 4096 frames, and each takes at
+// least a byte) or beyond the cap, which no sound of ours comes near, is not
+// trusted: the sound is then decoded as one of unknown length, growing only
+// as samples actually come out.
 constexpr std::int64_t kMaxFramesPerByte = 4096;
 constexpr std::int64_t kMaxTrustedFrames = std::int64_t{1} << 25;  // over 12 minutes at 44.1 kHz
 constexpr std::int64_t kFirstGuessFrames = 65536;
