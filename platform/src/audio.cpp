@@ -4,6 +4,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,16 @@ namespace {
 // much at once and the rest on a thread of their own.
 constexpr double kWholeSeconds = 2.0;
 constexpr double kHeadSeconds = 0.5;
+
+// The length a stream declares comes from the position written on its last
+// page, which a damaged file can set to anything. A length the file cannot
+// hold (no Vorbis packet decodes to more than 4096 frames, and each takes at
+// least a byte) or beyond the cap, which no sound of ours comes near, is not
+// trusted: the sound is then decoded as one of unknown length, growing only
+// as samples actually come out.
+constexpr std::int64_t kMaxFramesPerByte = 4096;
+constexpr std::int64_t kMaxTrustedFrames = std::int64_t{1} << 25;  // over 12 minutes at 44.1 kHz
+constexpr std::int64_t kFirstGuessFrames = 65536;
 
 struct MemorySource {
     std::string bytes;
@@ -60,7 +71,9 @@ struct Decoder {
         open = ov_open_callbacks(&source, &file, nullptr, 0, cb) == 0;
         if (open) {
             vorbis_info* info = ov_info(&file, -1);
-            if (!info || info->channels < 1 || info->rate < 1) {
+            // The header's rate is a 32-bit unsigned field; one that does not
+            // fit our int would turn negative and send the mixer backwards.
+            if (!info || info->channels < 1 || info->rate < 1 || info->rate > INT_MAX) {
                 ov_clear(&file);
                 open = false;
             } else {
@@ -120,9 +133,10 @@ std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std
     s->channels = dec->channels >= 2 ? 2 : 1;
     s->rate = static_cast<int>(ov_info(&dec->file, -1)->rate);
     ogg_int64_t total = ov_pcm_total(&dec->file, -1);
-    if (total < 0) {
+    const auto file_bytes = static_cast<std::int64_t>(dec->source.bytes.size());
+    if (total < 0 || total > kMaxTrustedFrames || total > file_bytes * kMaxFramesPerByte) {
         // Length unknown: decode it all, growing as we go.
-        std::int64_t cap = s->rate;
+        std::int64_t cap = kFirstGuessFrames;
         for (;;) {
             s->samples.resize(static_cast<std::size_t>(cap * s->channels));
             if (dec->DecodeUpTo(*s, cap) && s->ready.load() < cap) break;

@@ -13,6 +13,25 @@ namespace {
 constexpr png_uint_32 kMaxSide = 16384;
 constexpr std::size_t kMaxPixels = 64u * 1024 * 1024;
 
+// Deflate packs at most 1032 bytes into one, so a file shorter than its
+// picture's rows divided by that cannot hold them. Such a header is refused
+// before the pixels are allocated. The header has been read and checked by
+// libpng: width and height at bytes 16 and 20, then bit depth and colour type.
+bool FileCanHoldPicture(const unsigned char* data, std::size_t size, png_uint_32 width, png_uint_32 height) {
+    constexpr std::size_t kMaxDeflateRatio = 1032;
+    const int depth = data[24];
+    int samples = 1;  // grey and palette
+    switch (data[25]) {
+        case 2: samples = 3; break;  // RGB
+        case 4: samples = 2; break;  // grey and alpha
+        case 6: samples = 4; break;  // RGBA
+        default: break;
+    }
+    // Each row: one filter byte and its packed samples.
+    const std::size_t row_bytes = 1 + (static_cast<std::size_t>(width) * depth * samples + 7) / 8;
+    return row_bytes * height <= size * kMaxDeflateRatio;
+}
+
 }  // namespace
 
 bool DecodePng(const unsigned char* data, std::size_t size, int& width, int& height,
@@ -25,7 +44,8 @@ bool DecodePng(const unsigned char* data, std::size_t size, int& width, int& hei
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide ||
-        static_cast<std::size_t>(image.width) * image.height > kMaxPixels) {
+        static_cast<std::size_t>(image.width) * image.height > kMaxPixels ||
+        !FileCanHoldPicture(data, size, image.width, image.height)) {
         png_image_free(&image);
         return false;
     }

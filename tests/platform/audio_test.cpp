@@ -1,6 +1,7 @@
 // Sounds: loading, the mixer's channel states sample by sample, and the
 // sound calls through the (dummy) audio device.
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <cmath>
 #include <string>
@@ -175,6 +176,69 @@ TEST(AudioMixer, UnheldChannelsPlayOnAndUnheldPausedOnesAreDropped) {
     MixLeft(m, 5000);
     m.Collect();
     EXPECT_TRUE(playing.expired());
+}
+
+namespace {
+
+// Mends the checksum of the Ogg page that starts at `at` after a change.
+void MendPage(std::string& ogg, std::size_t at) {
+    for (std::size_t k = 22; k < 26; ++k) ogg[at + k] = 0;
+    ogg_page page{};
+    page.header = reinterpret_cast<unsigned char*>(ogg.data()) + at;
+    page.header_len = 27 + page.header[26];
+    page.body = page.header + page.header_len;
+    for (int k = 0; k < page.header[26]; ++k) page.body_len += page.header[27 + k];
+    ogg_page_checksum_set(&page);
+}
+
+}  // namespace
+
+// Damaged or foreign files never crash the decoder nor make it take memory
+// for more than the file holds: they give null, or the sound that is there.
+TEST(AudioDecode, DamagedFilesGiveNullOrTheSoundTheyHold) {
+    const long frames = 44100 * 3;
+    const std::string ogg = ToneOgg(frames);
+    // The last page's position, which gives the stream's length, set far
+    // beyond anything the file can hold.
+    std::string long_claim = ogg;
+    const std::size_t last = long_claim.rfind("OggS");
+    for (std::size_t k = 6; k < 14; ++k) long_claim[last + k] = 0;
+    long_claim[last + 10] = 0x10;  // 2^36 frames
+    MendPage(long_claim, last);
+    // A sample rate beyond what an int holds.
+    std::string bad_rate = ogg;
+    ASSERT_EQ(bad_rate.compare(28, 7, "\x01vorbis"), 0);
+    for (std::size_t k = 40; k < 44; ++k) bad_rate[k] = static_cast<char>(0xF0);
+    MendPage(bad_rate, 0);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool null;
+    };
+    const Case cases[] = {
+        {"empty", "", true},
+        {"text", "These are not the sounds you are looking for.\r\n", true},
+        {"cut in the headers", ogg.substr(0, 40), true},
+        {"last page missing", ogg.substr(0, last), false},
+        {"cut one byte short", ogg.substr(0, ogg.size() - 1), false},
+        {"length beyond the file", long_claim, false},
+        {"rate beyond an int", bad_rate, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = DecodeSound(c.bytes, false, c.name);
+        if (c.null) {
+            EXPECT_FALSE(s);
+            continue;
+        }
+        ASSERT_TRUE(s);
+        s->WaitDecoded();
+        EXPECT_GT(s->frames.load(), 0);
+        EXPECT_LE(s->frames.load(), frames + 4096);  // the last block may be kept whole
+        EXPECT_EQ(s->frames.load(), s->ready.load());
+        EXPECT_LE(s->samples.size(), static_cast<std::size_t>(2 * frames));
+    }
 }
 
 class AudioApi : public ::testing::Test {

@@ -1,8 +1,13 @@
 // Loading pictures (file and embedded, masked or not, bad input), default
 // flags and handles, and grabbing from the back buffer.
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "draw_test_util.h"
 
@@ -51,21 +56,71 @@ TEST_F(DrawTest, LoadsPngFromFileAndEmbeddedWithMask) {
     fs::remove_all(dir);
 }
 
+// Sets a big-endian 32-bit field of a PNG and mends the CRC of the chunk
+// whose length field is at `chunk`, so libpng reads the change as sound.
+void SetPngField(std::vector<unsigned char>& png, std::size_t at, std::uint32_t value, std::size_t chunk) {
+    for (int k = 0; k < 4; ++k) png[at + static_cast<std::size_t>(k)] = static_cast<unsigned char>(value >> (24 - 8 * k));
+    std::size_t len = (std::size_t{png[chunk]} << 24) | (std::size_t{png[chunk + 1]} << 16) |
+                      (std::size_t{png[chunk + 2]} << 8) | png[chunk + 3];
+    auto crc = static_cast<std::uint32_t>(crc32(0, png.data() + chunk + 4, static_cast<uInt>(len + 4)));
+    std::size_t crc_at = chunk + 8 + len;
+    for (int k = 0; k < 4; ++k) png[crc_at + static_cast<std::size_t>(k)] = static_cast<unsigned char>(crc >> (24 - 8 * k));
+}
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 TEST_F(DrawTest, BadPictureFilesGiveNull) {
+    std::vector<std::uint32_t> noise(64 * 48);
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
+    const std::vector<unsigned char> good = drawtest::EncodePng(64, 48, noise);
+    const std::size_t idat = static_cast<std::size_t>(
+        std::search(good.begin(), good.end(), std::begin("IDAT"), std::end("IDAT") - 1) - good.begin() - 4);
+    ASSERT_LT(idat + 40, good.size());
+
+    std::vector<unsigned char> bad_crc = good;  // a damaged byte in the picture data
+    bad_crc[idat + 20] ^= 0x5A;
+    std::vector<unsigned char> bad_data = bad_crc;  // the same with its checksum mended
+    SetPngField(bad_data, idat + 4, 0x49444154, idat);
+    // Headers claiming enormous pictures, checksums intact: beyond any size
+    // we take, and within it but far more than the file can hold.
+    std::vector<unsigned char> huge = good, big = good;
+    SetPngField(huge, 16, 100000, 8);
+    SetPngField(huge, 20, 100000, 8);
+    SetPngField(big, 16, 16384, 8);
+    SetPngField(big, 20, 4096, 8);
+
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+    };
+    const Case cases[] = {
+        {"short.png", {good.begin(), good.begin() + static_cast<long>(good.size() / 2)}},
+        {"headonly.png", {good.begin(), good.begin() + static_cast<long>(idat + 12)}},
+        {"text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}},
+        {"empty.png", {}},
+        {"badcrc.png", bad_crc},
+        {"baddata.png", bad_data},
+        {"huge.png", huge},
+        {"big.png", big},
+    };
     fs::path dir = TempDir();
-    std::vector<unsigned char> good = drawtest::EncodePng(2, 2, kPicture);
-    WriteBytes(dir / "short.png", std::vector<unsigned char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)));
-    WriteBytes(dir / "text.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'});
-    WriteBytes(dir / "empty.png", {});
-    // A header claiming an enormous picture.
-    std::vector<unsigned char> huge = good;
-    huge[16] = 0x7F;
-    WriteBytes(dir / "huge.png", huge);
-    for (const char* name : {"short.png", "text.png", "empty.png", "huge.png", "missing.png"}) {
-        EXPECT_FALSE(LoadImageResource((dir / name).string(), -1)) << name;
+    const long peak_before = PeakMemoryKb();
+    for (const Case& c : cases) {
+        WriteBytes(dir / c.name, c.bytes);
+        EXPECT_FALSE(LoadImageResource((dir / c.name).string(), -1)) << c.name;
     }
+    // Refused from the header alone: no picture's worth of memory was taken.
+    EXPECT_LT(PeakMemoryKb() - peak_before, 64 * 1024);
+    EXPECT_FALSE(LoadImageResource((dir / "missing.png").string(), -1));
     EXPECT_FALSE(LoadImageResource("incbin::nothing.png", -1));
     EXPECT_FALSE(LoadImageResource("", -1));
+    // The undamaged file loads, so the cases above fail for their damage.
+    WriteBytes(dir / "good.png", good);
+    EXPECT_TRUE(LoadImageResource((dir / "good.png").string(), -1));
     fs::remove_all(dir);
 }
 
