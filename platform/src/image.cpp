@@ -28,8 +28,8 @@ std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags
     img->height = height;
     img->flags = flags;
     if (Defaults().auto_centre) {
-        img->handle_x = width * 0.5f;
-        img->handle_y = height * 0.5f;
+        img->handle_x = static_cast<float>(width / 2);
+        img->handle_y = static_cast<float>(height / 2);
     }
     img->frames.assign(static_cast<std::size_t>(frames),
                        std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0));
@@ -75,8 +75,9 @@ void SetAutoCentreHandle(int on) { Defaults().auto_centre = on != 0; }
 
 void CentreImageHandle(const TImage& image) {
     if (ImageData* img = image.get()) {
-        img->handle_x = img->width * 0.5f;
-        img->handle_y = img->height * 0.5f;
+        // Whole pixels: an odd width puts the extra column right of the handle.
+        img->handle_x = static_cast<float>(img->width / 2);
+        img->handle_y = static_cast<float>(img->height / 2);
     }
 }
 

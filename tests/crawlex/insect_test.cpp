@@ -20,14 +20,6 @@ insect_tag& place(int typ, float x, float y) {
     return in;
 }
 
-// Whether any pixel of the back-buffer box around (x, y) differs from black.
-bool lit_around(int x, int y) {
-    for (int py = y - 9; py <= y + 9; ++py)
-        for (int px = x - 9; px <= x + 9; ++px)
-            if (platform::testing::ReadPixel(px, py) != 0) return true;
-    return false;
-}
-
 int all_cues() {
     int n = 0;
     for (const auto& e : platform::testing::SoundLog()) n += e.what == "cue" ? 1 : 0;
@@ -95,12 +87,12 @@ TEST_F(InsectTest, EnteringOnlyPlacesTheInsectAndPlaysItsSound) {
         ASSERT_EQ(in.state, 1);
         EXPECT_EQ(CrawlexHarness::cues_of(sounds[t]), 1);
         EXPECT_EQ(all_cues(), 1);
-        EXPECT_FALSE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y)))
+        EXPECT_FALSE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y), 9))
             << "not drawn in its frame of entry";
         // From the next frame on it moves and is drawn, without a sound.
         platform::ClearBackBuffer();
         insect_tag::update_all();
-        EXPECT_TRUE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y)));
+        EXPECT_TRUE(lit_around(platform::TruncateToInt(in.x), platform::TruncateToInt(in.y), 9));
         EXPECT_EQ(all_cues(), 1);
         in.state = 0;
     }
@@ -123,7 +115,7 @@ TEST_F(InsectTest, SpiderIsHiddenOnTheWallsAndLeavesJustPastThem) {
         platform::ClearBackBuffer();
         insect_tag::update_all();
         EXPECT_EQ(sp.x, c.x + c.xstp);
-        EXPECT_EQ(lit_around(platform::TruncateToInt(sp.x), 400), c.drawn);
+        EXPECT_EQ(lit_around(platform::TruncateToInt(sp.x), 400, 9), c.drawn);
         EXPECT_EQ(sp.state, c.state);
     }
 }

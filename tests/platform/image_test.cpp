@@ -135,7 +135,8 @@ TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     EXPECT_FALSE(CreateBlankImage(4, 4, 0, -1));
     EXPECT_FALSE(CreateBlankImage(100000, 100000, 1, -1));
 
-    // Grab a white square, draw both; the centred one sits 2.5 px up-left.
+    // Grab a white 5x4 block, draw both; the centred one's handle is (2, 2),
+    // whole pixels, so its odd column lies right of the handle.
     FillRectangle(0, 0, 5, 4);
     GrabImageFromScreen(centred, 0, 0, 0);
     GrabImageFromScreen(cornered, 0, 0, 0);
@@ -143,8 +144,11 @@ TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     DrawImageFrame(centred, 100, 100, 0);
     DrawImageFrame(cornered, 200, 100, 0);
     EXPECT_NE(pt::ReadPixel(98, 98), 0u);
-    EXPECT_EQ(pt::ReadPixel(97, 97), 0u);
-    EXPECT_EQ(pt::ReadPixel(102, 101), 0u);
+    EXPECT_EQ(pt::ReadPixel(97, 98), 0u);
+    EXPECT_EQ(pt::ReadPixel(98, 97), 0u);
+    EXPECT_NE(pt::ReadPixel(102, 101), 0u);
+    EXPECT_EQ(pt::ReadPixel(103, 101), 0u);
+    EXPECT_EQ(pt::ReadPixel(102, 102), 0u);
     EXPECT_NE(pt::ReadPixel(200, 100), 0u);
     EXPECT_EQ(pt::ReadPixel(199, 100), 0u);
 }
