@@ -85,6 +85,30 @@ TEST(Media, SheetCutsGiveTheExactFrames) {
     }
 }
 
+// The tiles whose opaque shapes other code tests against: the left edge is
+// also the insects' full 10x10 hit box, and the mushroom silhouette (the hit
+// shape and the white flash of the bonus count) covers every pixel of both
+// layers of the mushroom at every damage step.
+TEST(Media, HitShapeTilesCoverWhatTheyStandFor) {
+    CrawlexHarness h(true);
+    h.start();
+    int open_in_edge = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (!opaque(platform::ReadImagePixel(img_tiles, x, y, 0))) ++open_in_edge;
+    EXPECT_EQ(open_in_edge, 0);
+
+    for (int frame = 11; frame <= 24; ++frame) {
+        int outside = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (opaque(platform::ReadImagePixel(img_tiles, x, y, frame)) &&
+                    !opaque(platform::ReadImagePixel(img_tiles, x, y, 25)))
+                    ++outside;
+        EXPECT_EQ(outside, 0) << "mushroom frame " << frame << " reaches past the silhouette";
+    }
+}
+
 TEST(Playfield, BackgroundAtAlphaPointSixIn2DAndTintedPlayPictureWhenPaused) {
     CrawlexHarness h(true);
     h.start();
