@@ -1,11 +1,14 @@
 // Media loading (the sprite-sheet cuts), the playfield and the score line.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "crawlex/globals.h"
 #include "crawlex/media.h"
 #include "crawlex/player.h"
 #include "harness.h"
 #include "platform/platform.h"
+#include "shell/bndraw.h"
 
 using namespace crawlex;
 
@@ -85,6 +88,30 @@ TEST(Media, SheetCutsGiveTheExactFrames) {
     }
 }
 
+// The tiles whose opaque shapes other code tests against: the left edge is
+// also the insects' full 10x10 hit box, and the mushroom silhouette (the hit
+// shape and the white flash of the bonus count) covers every pixel of both
+// layers of the mushroom at every damage step.
+TEST(Media, HitShapeTilesCoverWhatTheyStandFor) {
+    CrawlexHarness h(true);
+    h.start();
+    int open_in_edge = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (!opaque(platform::ReadImagePixel(img_tiles, x, y, 0))) ++open_in_edge;
+    EXPECT_EQ(open_in_edge, 0);
+
+    for (int frame = 11; frame <= 24; ++frame) {
+        int outside = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (opaque(platform::ReadImagePixel(img_tiles, x, y, frame)) &&
+                    !opaque(platform::ReadImagePixel(img_tiles, x, y, 25)))
+                    ++outside;
+        EXPECT_EQ(outside, 0) << "mushroom frame " << frame << " reaches past the silhouette";
+    }
+}
+
 TEST(Playfield, BackgroundAtAlphaPointSixIn2DAndTintedPlayPictureWhenPaused) {
     CrawlexHarness h(true);
     h.start();
@@ -111,6 +138,63 @@ TEST(Playfield, BackgroundAtAlphaPointSixIn2DAndTintedPlayPictureWhenPaused) {
     EXPECT_EQ(platform::testing::ReadPixel(20, 20), 0x323264u);
     // The border is drawn over it.
     EXPECT_NE(platform::testing::ReadPixel(165, 240), 0x323264u);
+}
+
+// In 3D the background is drawn twice per eye, additively, at the sprites'
+// eye offset less 4: a one-pixel white line at x 300 shows at 304 in the
+// left-eye colour and at 296 in the right-eye colour while holo is 0.
+TEST(Playfield, BackgroundIn3DIsTwoEyePairsFourPixelsLessDeep) {
+    CrawlexHarness h(true);
+    h.start();
+    platform::ClearBackBuffer();
+    platform::SetDrawColour(255, 255, 255);
+    platform::SetBlendMode(platform::kSolidBlend);
+    platform::FillRectangle(300, 0, 1, 480);
+    img_bg = platform::CreateBlankImage(640, 480, 1);
+    platform::GrabImageFromScreen(img_bg, 0, 0, 0);
+
+    game_state = kStateTitle;
+    mode_3d = 1;
+    holo = 0;
+    draw->slc(100, 0, 0, 0, 0, 100);
+    draw_playfield();
+    EXPECT_EQ(platform::testing::ReadPixel(304, 200), 0xc80000u);
+    EXPECT_EQ(platform::testing::ReadPixel(296, 200), 0x0000c8u);
+    EXPECT_EQ(platform::testing::ReadPixel(300, 200), 0u);
+
+    holo = 6;  // deeper sprites push the background out with them
+    draw_playfield();
+    EXPECT_EQ(platform::testing::ReadPixel(298, 200), 0xc80000u);
+    EXPECT_EQ(platform::testing::ReadPixel(302, 200), 0x0000c8u);
+}
+
+// The best score stands centred on x 320 and player 2's score ends at 468,
+// whatever their widths.
+TEST(ScoreLine, BestScoreCentredAndPlayerTwoRightAligned) {
+    CrawlexHarness h(true);
+    h.start();
+    game_state = kStateTitle;
+    // Leftmost and rightmost lit columns of the top line between x0 and x1.
+    auto extent = [](int x0, int x1) {
+        int lo = 9999, hi = -1;
+        for (int x = x0; x <= x1; ++x)
+            if (lit(x, 0, x, 16)) {
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        return std::pair{lo, hi};
+    };
+    for (int score : {7, 12345}) {
+        hiscore = score;
+        p2->score = score;
+        draw_score_line_only();
+        const auto [best_lo, best_hi] = extent(250, 390);
+        ASSERT_LE(best_lo, best_hi) << score;
+        EXPECT_NEAR((best_lo + best_hi + 1) / 2.0, 320.0, 2.0) << score;
+        const auto [p2_lo, p2_hi] = extent(395, 639);
+        EXPECT_LE(p2_hi, 467) << score;
+        EXPECT_GE(p2_hi, 463) << score;
+    }
 }
 
 TEST(ScoreLine, SpareShipsAreLivesLessOne) {
