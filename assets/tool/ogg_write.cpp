@@ -1,5 +1,6 @@
 #include "ogg_write.h"
 #include <vorbis/vorbisenc.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -7,16 +8,14 @@
 
 namespace assets {
 
-void write_ogg(const std::string& path, const std::vector<float>& samples, int channels, float quality) {
-    if (channels < 1 || channels > 2) throw std::runtime_error("bad channel count for " + path);
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f) throw std::runtime_error("cannot write " + path);
+std::string encode_ogg(const std::vector<float>& samples, int channels, int rate, float quality, int serial) {
+    if (channels < 1 || channels > 2) throw std::runtime_error("bad channel count");
 
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, channels, kSampleRate, quality) != 0) {
+    if (vorbis_encode_init_vbr(&vi, channels, rate, quality) != 0) {
         vorbis_info_clear(&vi);
-        throw std::runtime_error("vorbis encoder set-up failed for " + path);
+        throw std::runtime_error("vorbis encoder set-up failed");
     }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
@@ -26,13 +25,12 @@ void write_ogg(const std::string& path, const std::vector<float>& samples, int c
     vorbis_analysis_init(&vd, &vi);
     vorbis_block_init(&vd, &vb);
     ogg_stream_state os;
-    // A fixed serial number keeps the build reproducible.
-    ogg_stream_init(&os, static_cast<int>(std::hash<std::string>{}(path.substr(path.find_last_of('/') + 1)) & 0x7fffffff));
+    ogg_stream_init(&os, serial);
 
-    bool ok = true;
+    std::string out;
     auto write_page = [&](const ogg_page& og) {
-        ok = ok && std::fwrite(og.header, 1, static_cast<size_t>(og.header_len), f.get()) == static_cast<size_t>(og.header_len);
-        ok = ok && std::fwrite(og.body, 1, static_cast<size_t>(og.body_len), f.get()) == static_cast<size_t>(og.body_len);
+        out.append(reinterpret_cast<const char*>(og.header), static_cast<size_t>(og.header_len));
+        out.append(reinterpret_cast<const char*>(og.body), static_cast<size_t>(og.body_len));
     };
 
     ogg_packet header, header_comm, header_code;
@@ -77,7 +75,22 @@ void write_ogg(const std::string& path, const std::vector<float>& samples, int c
     vorbis_dsp_clear(&vd);
     vorbis_comment_clear(&vc);
     vorbis_info_clear(&vi);
-    if (!ok) throw std::runtime_error("write failed for " + path);
+    return out;
+}
+
+void write_ogg(const std::string& path, const std::vector<float>& samples, int channels, float quality) {
+    // A fixed serial number keeps the build reproducible.
+    const int serial =
+        static_cast<int>(std::hash<std::string>{}(path.substr(path.find_last_of('/') + 1)) & 0x7fffffff);
+    std::string bytes;
+    try {
+        bytes = encode_ogg(samples, channels, kSampleRate, quality, serial);
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string(e.what()) + " for " + path);
+    }
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
+    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
+        throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace assets
