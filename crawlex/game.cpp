@@ -129,7 +129,7 @@ void run() {
 int check_keys() {
     // Escape: quits from the title, leaves the pause menu for the title,
     // pauses play; the game-over screen ignores it.
-    if (KeyPressCount(27) != 0) {
+    if (KeyPressCount(kKeyEscape) != 0) {
         if (game_state == kStateTitle) {
             quit_flag = 1;
         } else if (game_state == kStatePause) {
@@ -150,7 +150,7 @@ int check_keys() {
     }
     // Pause toggle: Space, or the third button of pad 0 or pad 1. The counts
     // are asked in this order; the first non-zero one ends the asking.
-    if (KeyPressCount(32) != 0 || PadButtonPressCount(2, 0) != 0 || PadButtonPressCount(2, 1) != 0) {
+    if (KeyPressCount(kKeySpace) != 0 || PadButtonPressCount(2, 0) != 0 || PadButtonPressCount(2, 1) != 0) {
         if (game_state == kStatePlay) {
             game_state = kStatePause;
             GrabImageFromScreen(img_screen, 0, 0, 0);

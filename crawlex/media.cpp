@@ -38,7 +38,7 @@ std::string score_text(const std::string& prefix, int score) {
 }
 
 int load_media() {
-    font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, 4);
+    font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, kFontSmooth);
     SelectImageFont(font);
 
     img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", -1);

@@ -109,7 +109,7 @@ int player_tag::get_inputs() {
         x = static_cast<float>(PointerX());
         y = static_cast<float>(PointerY());
         // The click count is read only when Ctrl gave nothing.
-        if (KeyPressCount(162) != 0 || MouseClickCount(1) != 0) fire(*this, snd_p1shot);
+        if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0) fire(*this, snd_p1shot);
         right_limit = 465;
     }
     if (PadButtonPressCount(0, 0) != 0) fire(*this, snd_p1shot);
@@ -145,7 +145,7 @@ int player_tag::flush_inputs() {
     int passes = 0;
     do {
         if (n > 0) n -= 1;
-        if (IsMouseButtonHeld(1) != 0 || MouseClickCount(1) != 0) n += 1;
+        if (IsMouseButtonHeld(kMouseLeft) != 0 || MouseClickCount(kMouseLeft) != 0) n += 1;
         if (IsPadButtonHeld(0, 0) != 0 || IsPadButtonHeld(1, 0) != 0) n += 1;
         if (PadButtonPressCount(0, 0) != 0 || PadButtonPressCount(1, 0) != 0) n += 1;
         if (IsPadButtonHeld(0, 1) != 0 || IsPadButtonHeld(1, 1) != 0) n += 1;

@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// Flags of TSound::Load.
+enum SoundFlags : int { kSoundOnce = 0, kSoundLooped = 1 };
+
 class TChannel {
 public:
     TChannel() = default;
@@ -26,7 +29,7 @@ public:
     explicit TSound(std::shared_ptr<SoundData> d) : d_(std::move(d)) {}
     explicit operator bool() const { return d_ != nullptr; }
     SoundData* get() const { return d_.get(); }
-    // flags 1: looped. Null when missing or not Ogg Vorbis.
+    // flags kSoundLooped: looped. Null when missing or not Ogg Vorbis.
     static TSound Load(const std::string& path, int flags);
     // Prepares the sound paused on the channel (a new one when null).
     static TChannel Cue(const TSound& sound, const TChannel& channel = TChannel());

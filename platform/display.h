@@ -11,6 +11,7 @@ namespace platform {
 int OpenDisplay(int width, int height, int depth, int hertz, int flags);
 // 1: wait for the vertical retrace where the display has it, else paced;
 // -1: paced to 1000/60 ms. Pumps window events. The back buffer keeps the frame.
+enum PresentMode : int { kPresentVSync = 1, kPresentPaced = -1 };
 void PresentFrame(int sync);
 int GetGraphicsWidth();
 int GetGraphicsHeight();

@@ -32,7 +32,11 @@ struct TIO {
 
 std::string GetCurrentFolder();
 int SetCurrentFolder(const std::string& path);
-int GetPathType(const std::string& path);  // 0 none, 1 file, 2 folder
+// What GetPathType finds at a path.
+namespace PathType {
+enum : int { None = 0, File = 1, Folder = 2 };
+}
+int GetPathType(const std::string& path);  // PathType::None, File or Folder
 TStream OpenFileForReading(const std::string& path);
 TStream OpenFileForWriting(const std::string& path);
 int RemoveFile(const std::string& path);

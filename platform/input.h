@@ -1,5 +1,6 @@
 // Keyboard and mouse, polled. Keys are Windows virtual-key codes.
 #pragma once
+#include "platform/keys.h"
 
 namespace platform {
 

@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/input.h"
+#include "platform/keys.h"
 #include "platform/list.h"
 #include "platform/pad.h"
 #include "platform/process.h"

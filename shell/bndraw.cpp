@@ -94,7 +94,7 @@ int load_save_3d_mode(int action) {
     if (action == 1) {
         // Only a file that opens is read; a folder of that name or a file
         // that cannot be opened leaves the values as they are.
-        if (GetPathType(kModeFile) == 1) {
+        if (GetPathType(kModeFile) == PathType::File) {
             if (TStream in = OpenFileForReading(kModeFile)) {
 #if SHELL_HOLO
                 holo = in.ReadInt();

@@ -11,7 +11,7 @@ int load_settings() {
     SetCurrentFolder("..");
     // A folder of that name, or a file that does not open, counts as no file.
     const char* path = "config\\settings.cfg";
-    if (GetPathType(path) == 1) {
+    if (GetPathType(path) == PathType::File) {
         if (TStream in = OpenFileForReading(path)) {
             int f[17];
             for (int& v : f) v = in.ReadInt();
@@ -44,6 +44,6 @@ int open_display() {
     return 0;
 }
 
-void present_frame() { PresentFrame(windowed != 0 ? 1 : -1); }
+void present_frame() { PresentFrame(windowed != 0 ? kPresentVSync : kPresentPaced); }
 
 }  // namespace SHELL_NAMESPACE

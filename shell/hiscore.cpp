@@ -22,7 +22,7 @@ int load_save_hiscore(int action) {
     }
     // No file, a folder of that name or a file that does not open: 0.
     SHELL_BEST_SCORE = 0;
-    if (GetPathType(path) == 1) {
+    if (GetPathType(path) == PathType::File) {
         if (TStream in = OpenFileForReading(path)) {
             SHELL_BEST_SCORE = in.ReadInt();
             TIO::Close(in);

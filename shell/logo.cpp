@@ -51,7 +51,7 @@ int show_logo(int vertical_offset) {
             break;
         }
         // Asked in this order; the first non-zero count ends the asking.
-        if (KeyPressCount(27) != 0 || KeyPressCount(32) != 0 || MouseClickCount(1) != 0 ||
+        if (KeyPressCount(kKeyEscape) != 0 || KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseLeft) != 0 ||
             PadButtonPressCount(0, 0) != 0) {
             break;
         }

@@ -34,7 +34,7 @@ std::string music_file(int track) {
 }  // namespace
 
 int play_music(int track) {
-    const TSound sound = TSound::Load(music_file(track), 1);
+    const TSound sound = TSound::Load(music_file(track), kSoundLooped);
     // The previous channel is released, not stopped: callers stop it first.
     // A track that did not load leaves a silent, empty channel.
     music_channel = sound ? TSound::Cue(sound) : TChannel();

@@ -78,11 +78,11 @@ std::string MatchEntry(const std::string& folder, const std::string& name) {
     return best;
 }
 
-int PathType(const std::string& resolved) {
+int TypeAt(const std::string& resolved) {
     struct stat st;
     if (resolved.empty() || stat(resolved.c_str(), &st) != 0) return 0;
-    if (S_ISDIR(st.st_mode)) return 2;
-    if (S_ISREG(st.st_mode)) return 1;
+    if (S_ISDIR(st.st_mode)) return PathType::Folder;
+    if (S_ISREG(st.st_mode)) return PathType::File;
     return 0;
 }
 
@@ -229,7 +229,7 @@ int SetCurrentFolder(const std::string& path) {
     return (!r.empty() && chdir(r.c_str()) == 0) ? 1 : 0;
 }
 
-int GetPathType(const std::string& path) { return PathType(ResolvePath(path)); }
+int GetPathType(const std::string& path) { return TypeAt(ResolvePath(path)); }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::string name;
@@ -241,7 +241,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
         return true;
     }
     std::string r = ResolvePath(path);
-    if (PathType(r) != 1) return false;
+    if (TypeAt(r) != PathType::File) return false;
     int fd = open(r.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ReadFd(fd, bytes);
@@ -259,7 +259,7 @@ TStream OpenFileForWriting(const std::string& path) {
     std::string name;
     if (IsEmbeddedName(path, name)) return TStream();
     std::string r = ResolvePath(path);
-    if (r.empty() || PathType(r) == 2) return TStream();
+    if (r.empty() || TypeAt(r) == PathType::Folder) return TStream();
     // Write through a symbolic link to the file it names.
     struct stat st;
     if (lstat(r.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -268,7 +268,7 @@ TStream OpenFileForWriting(const std::string& path) {
         r = real.data();
     }
     std::string folder = FolderOf(r);
-    if (PathType(folder) != 2 || access(folder.c_str(), W_OK) != 0) return TStream();
+    if (TypeAt(folder) != PathType::Folder || access(folder.c_str(), W_OK) != 0) return TStream();
     auto d = std::make_shared<StreamData>();
     d->writing = true;
     d->target = r;
@@ -320,7 +320,7 @@ int RemoveFile(const std::string& path) {
     std::string r = ResolvePath(path);
     struct stat st;
     if (!r.empty() && lstat(r.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) unlink(r.c_str());
-    return PathType(ResolvePath(path)) == 1 ? 0 : 1;
+    return TypeAt(ResolvePath(path)) == PathType::File ? 0 : 1;
 }
 
 int RemoveFolder(const std::string& path, int recurse) {
@@ -330,7 +330,7 @@ int RemoveFolder(const std::string& path, int recurse) {
     if (lstat(r.c_str(), &st) != 0) return 1;
     if (S_ISLNK(st.st_mode)) {
         // A link to a folder: the link goes, what it names stays.
-        if (PathType(r) == 2) unlink(r.c_str());
+        if (TypeAt(r) == PathType::Folder) unlink(r.c_str());
     } else if (S_ISDIR(st.st_mode)) {
         if (recurse) {
             std::string base = r;
@@ -346,12 +346,12 @@ int RemoveFolder(const std::string& path, int recurse) {
             rmdir(r.c_str());
         }
     }
-    return PathType(ResolvePath(path)) == 2 ? 0 : 1;
+    return TypeAt(ResolvePath(path)) == PathType::Folder ? 0 : 1;
 }
 
 FolderHandle OpenFolderListing(const std::string& path) {
     std::string r = ResolvePath(path);
-    if (PathType(r) != 2) return 0;
+    if (TypeAt(r) != PathType::Folder) return 0;
     DIR* dir = opendir(r.c_str());
     if (!dir) return 0;
     Listing listing;
