@@ -55,6 +55,8 @@ void RequestClose();
 // Pads are SDL virtual joysticks; AttachPad gives the new pad's number.
 int AttachPad();
 void DetachPad(int pad);
+// Detaches every pad attached by AttachPad, so the next test starts with none.
+void DetachAllPads();
 void SetPadAxis(int pad, int axis, float value);  // axis 0 x, 1 y; -1.0..1.0
 void SetPadButton(int pad, int button, bool down);
 

@@ -248,6 +248,23 @@ void DetachPad(int pad_number) {
     Sync();
 }
 
+void DetachAllPads() {
+    if (P().virtual_handles.empty()) return;
+    // Closing our handles first, then detaching each virtual device.
+    std::vector<SDL_JoystickID> ids;
+    for (const auto& entry : P().virtual_handles) ids.push_back(entry.first);
+    P().virtual_handles.clear();
+    for (SDL_JoystickID id : ids) {
+        for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) {
+                SDL_JoystickDetachVirtual(i);
+                break;
+            }
+        }
+    }
+    Sync();
+}
+
 void SetPadAxis(int pad_number, int axis, float value) {
     Pad* pad = PadAt(pad_number);
     if (!pad) return;

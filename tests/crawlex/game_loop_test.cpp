@@ -21,15 +21,11 @@ namespace pt = platform::testing;
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
 
 // A looped track for data/crawlem.ogg, made by the asset build.
-bool install_music(CrawlexHarness& h) {
-    const fs::path loop = fs::path(BRINDLE_BINARY_DIR) / "generated" / "sample" / "loop.ogg";
-    if (!fs::exists(loop)) return false;
+void install_music(CrawlexHarness& h) {
+    const fs::path loop = brindle_test::built_file("generated/sample/loop.ogg");
     fs::copy_file(loop, h.game_dir / "data" / "crawlem.ogg", fs::copy_options::overwrite_existing);
-    return true;
 }
 
 // Starts a game as the title menu's "Start Game" does.
@@ -50,7 +46,7 @@ TEST(GameLoop, EscapeOnTheTitleQuitsAndTheExitWritesBothFilesWithoutWaiting) {
     EXPECT_EQ(holo, 15);
     EXPECT_EQ(mode_3d, 2);
     holo = 20;
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     EXPECT_EQ(quit_flag, 1);
     EXPECT_TRUE(h.finish());
     EXPECT_EQ(h.read_bytes("data/hiscore.dat"), std::string("\x2c\x01\0\0", 4));
@@ -83,22 +79,22 @@ TEST(GameLoop, EscapeAndPauseInputsMoveBetweenTheStates) {
         bool quits;
     };
     const std::vector<Case> cases = {
-        {"Escape on the title quits", kStateTitle, kEscape, kStateTitle, true},
-        {"Escape in the pause menu goes to the title", kStatePause, kEscape, kStateTitle, false},
-        {"Escape in play pauses", kStatePlay, kEscape, kStatePause, false},
-        {"Escape on game over does nothing", kStateGameOver, kEscape, kStateGameOver, false},
-        {"Space in play pauses", kStatePlay, kSpace, kStatePause, false},
-        {"Space in the pause menu resumes", kStatePause, kSpace, kStatePlay, false},
-        {"Space on the title does nothing", kStateTitle, kSpace, kStateTitle, false},
-        {"Space on game over does nothing", kStateGameOver, kSpace, kStateGameOver, false},
+        {"Escape on the title quits", kStateTitle, platform::kKeyEscape, kStateTitle, true},
+        {"Escape in the pause menu goes to the title", kStatePause, platform::kKeyEscape, kStateTitle, false},
+        {"Escape in play pauses", kStatePlay, platform::kKeyEscape, kStatePause, false},
+        {"Escape on game over does nothing", kStateGameOver, platform::kKeyEscape, kStateGameOver, false},
+        {"Space in play pauses", kStatePlay, platform::kKeySpace, kStatePause, false},
+        {"Space in the pause menu resumes", kStatePause, platform::kKeySpace, kStatePlay, false},
+        {"Space on the title does nothing", kStateTitle, platform::kKeySpace, kStateTitle, false},
+        {"Space on game over does nothing", kStateGameOver, platform::kKeySpace, kStateGameOver, false},
         {"pad 0 button 2 pauses", kStatePlay, -1, kStatePause, false},
         {"pad 1 button 2 resumes", kStatePause, -2, kStatePlay, false},
     };
-    const int pad0 = pt::AttachPad();
-    const int pad1 = pt::AttachPad();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CrawlexHarness h(true);
+        const int pad0 = pt::AttachPad();
+        const int pad1 = pt::AttachPad();
         h.start_past_splash();
         if (c.from == kStatePlay || c.from == kStatePause) start_game();
         game_state = c.from;
@@ -122,19 +118,19 @@ TEST(GameLoop, EscapeAndPauseInputsMoveBetweenTheStates) {
 
 TEST(GameLoop, PausingKeepsThePhaseAndTheMusicAndQuittingStopsTheMusic) {
     CrawlexHarness h(true);
-    if (!install_music(h)) GTEST_SKIP() << "no sample track built";
+    install_music(h);
     h.start_past_splash();
     start_game();
     play_music(1);
     ASSERT_EQ(music_channel.Playing(), 1);
     play_phase = 2;
     bonus_index = 37;
-    h.frame_with_key(kSpace);
+    h.frame_with_key(platform::kKeySpace);
     ASSERT_EQ(game_state, kStatePause);
     const int index = bonus_index;  // the pausing frame still counted one
     h.frames(3);
     EXPECT_EQ(music_channel.Playing(), 1) << "the music plays on through the pause";
-    h.frame_with_key(kSpace);
+    h.frame_with_key(platform::kKeySpace);
     EXPECT_EQ(game_state, kStatePlay);
     EXPECT_EQ(play_phase, 2);
     // The count stood still in the pause menu and goes on from there.
@@ -143,17 +139,17 @@ TEST(GameLoop, PausingKeepsThePhaseAndTheMusicAndQuittingStopsTheMusic) {
     EXPECT_EQ(bonus_index, index + 1);
 
     // Escape pauses, a second Escape leaves for the title and stops the music.
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     EXPECT_EQ(game_state, kStatePause);
     EXPECT_EQ(music_channel.Playing(), 1);
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     EXPECT_EQ(game_state, kStateTitle);
     EXPECT_EQ(music_channel.Playing(), 0);
 }
 
 TEST(GameLoop, TheExitWaitsHalfASecondOnlyAfterStoppingPlayingMusic) {
     CrawlexHarness h(true);
-    if (!install_music(h)) GTEST_SKIP() << "no sample track built";
+    install_music(h);
     h.start_past_splash();
     play_music(1);
     quit_flag = 1;
@@ -171,9 +167,9 @@ TEST(GameLoop, TheBestScoreRisesDuringPlaySoQuittingFromThePauseMenuKeepsIt) {
     h.frame();
     EXPECT_EQ(hiscore, 1500);
     game_state = kStatePause;
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     ASSERT_EQ(game_state, kStateTitle);
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     EXPECT_EQ(quit_flag, 1);
     EXPECT_TRUE(h.finish());
     EXPECT_EQ(h.read_ints("data/hiscore.dat"), (std::vector<int>{1500}));
@@ -185,7 +181,7 @@ TEST(BonusCount, EscapeDuringTheCountPauses) {
     start_game();
     play_phase = 2;
     bonus_index = 10;
-    h.frame_with_key(kEscape);
+    h.frame_with_key(platform::kKeyEscape);
     EXPECT_EQ(game_state, kStatePause);
     EXPECT_EQ(play_phase, 2);
 }

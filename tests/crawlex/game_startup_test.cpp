@@ -14,11 +14,7 @@ TEST(StartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
     for (int pads : {0, 1, 2}) {
         SCOPED_TRACE(pads);
         CrawlexHarness h(true);
-        static int attached = 0;  // pads stay attached for the whole process
-        while (attached < pads) {
-            pt::AttachPad();
-            ++attached;
-        }
+        for (int i = 0; i < pads; ++i) pt::AttachPad();
         const std::size_t before = pt::NotifyLog().size();
         h.start_past_splash();
         EXPECT_EQ(crawlex::num_pads, pads);

@@ -14,13 +14,10 @@ namespace pt = platform::testing;
 
 namespace {
 
-constexpr int kCtrl = 162;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
 
 void click_item(CrawlexHarness& h, int item) {
     pt::MoveMouseTo(320, 260 + 20 * item);
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
 }
 
@@ -91,7 +88,7 @@ TEST(Menu, OptionsCycleThroughTheirValues) {
 
     // A click where no item is changes nothing.
     pt::MoveMouseTo(320, 430);
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     EXPECT_EQ(game_state, kStateTitle);
     EXPECT_EQ(quit_flag, 0);
@@ -124,7 +121,7 @@ TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
     h.frame();
     click_item(h, 0);  // start a one-player game
     ASSERT_EQ(game_state, kStatePlay);
-    pt::TapKey(kSpace);
+    pt::TapKey(platform::kKeySpace);
     h.frame();
     ASSERT_EQ(game_state, kStatePause);
     pt::ClearSoundLog();
@@ -147,7 +144,7 @@ TEST(Menu, StartPauseResumeQuitToTitleAndExit) {
     h.frames(3);
     EXPECT_EQ(p1->shoot, 0) << "the click that started the game fired a shot";
 
-    pt::TapKey(kEscape);
+    pt::TapKey(platform::kKeyEscape);
     h.frame();
     ASSERT_EQ(game_state, kStatePause);
     EXPECT_EQ(menu_item_text(0), "Resume Game");
@@ -159,7 +156,7 @@ TEST(Menu, StartPauseResumeQuitToTitleAndExit) {
     EXPECT_EQ(p1->x, 320);
     EXPECT_EQ(p1->y, 410);
 
-    pt::TapKey(kSpace);
+    pt::TapKey(platform::kKeySpace);
     h.frame();
     ASSERT_EQ(game_state, kStatePause);
     pt::ClearSoundLog();
@@ -201,9 +198,9 @@ TEST(GameOver, EndsAfterFiveHundredFramesOrOnFireFromFrame101) {
         while (game_state == kStateGameOver && frame < 600) {
             ++frame;
             if (frame == c.at) {
-                if (c.input == 1) pt::TapKey(kCtrl);
-                if (c.input == 2) pt::ClickMouse(1);
-                if (c.input == 3) pt::TapKey(kEscape);
+                if (c.input == 1) pt::TapKey(platform::kKeyLeftControl);
+                if (c.input == 2) pt::ClickMouse(platform::kMouseLeft);
+                if (c.input == 3) pt::TapKey(platform::kKeyEscape);
             }
             h.frame();
         }

@@ -13,14 +13,12 @@ namespace pt = platform::testing;
 
 namespace {
 
-constexpr int kCtrl = 162;
-constexpr int kEscape = 27;
 
 // Clicks "Start Game" on the title menu.
 void start_game(CrawlexHarness& h) {
     pt::MoveMouseTo(320, 260);
     h.frame();
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
 }
 
@@ -51,13 +49,13 @@ Played play_until_game_over(CrawlexHarness& h, long max_frames, bool clear_crawl
         }
         if (target_x >= 0) {
             pt::MoveMouseTo(target_x, 450);
-            pt::TapKey(kCtrl);
+            pt::TapKey(platform::kKeyLeftControl);
         } else if (play_phase == 1 && spider.state == 1) {
             pt::MoveMouseTo(static_cast<int>(spider.x), std::clamp(static_cast<int>(spider.y), 410, 450));
         } else {
             const long t = out.frames % 580;
             pt::MoveMouseTo(static_cast<int>(175 + (t < 290 ? t : 580 - t)), 440);
-            if (out.frames % 3 == 0) pt::TapKey(kCtrl);
+            if (out.frames % 3 == 0) pt::TapKey(platform::kKeyLeftControl);
         }
         h.frame();
         ++out.frames;
@@ -94,7 +92,7 @@ TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     const int final_score = p1->score;
 
     // The game-over screen: a click before its 101st frame waits, then ends it.
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     int shown = 0;
     while (game_state == kStateGameOver && shown < 600) {
         h.frame();
@@ -104,7 +102,7 @@ TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     ASSERT_EQ(game_state, kStateTitle);
     EXPECT_EQ(p1->score, final_score);
 
-    pt::TapKey(kEscape);
+    pt::TapKey(platform::kKeyEscape);
     EXPECT_TRUE(h.run_to_exit());
     EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{final_score});
 }
@@ -120,7 +118,7 @@ TEST(Play, ALowerScoreLeavesTheBestScoreFile) {
     EXPECT_LT(p1->score, 900000);
     EXPECT_EQ(hiscore, 900000);
     // Escape is ignored on the game-over screen; the close request quits.
-    pt::TapKey(kEscape);
+    pt::TapKey(platform::kKeyEscape);
     h.frame();
     EXPECT_EQ(game_state, kStateGameOver);
     EXPECT_EQ(quit_flag, 0);
@@ -140,15 +138,15 @@ float towards(float from, float to) { return to > from + 2 ? 1.0f : to < from - 
 // spider when it comes into that player's half; the game goes on while
 // either player has lives and ends when both are out.
 TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
+    CrawlexHarness h(true);
     const int pad0 = pt::AttachPad();
     const int pad1 = pt::AttachPad();
     ASSERT_GE(pad1, 0);
-    CrawlexHarness h(true);
     h.write_ints("data/hiscore.dat", {0});
     h.start();
     pt::MoveMouseTo(320, 340);  // "2 Player Versus: "
     h.frame();
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(versus, 1);
     start_game(h);

@@ -14,14 +14,13 @@ namespace pt = platform::testing;
 
 namespace {
 
-constexpr int kCtrl = 162;
 
 // Start-up, then a one-player game started from the title menu.
 void start_game(CrawlexHarness& h) {
     h.copy_game_sounds();
     h.start();
     pt::MoveMouseTo(320, 260);
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(game_state, kStatePlay);
 }
@@ -33,11 +32,11 @@ void start_versus(CrawlexHarness& h, int& pad0, int& pad1) {
     h.copy_game_sounds();
     h.start();
     pt::MoveMouseTo(320, 340);
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(versus, 1);
     pt::MoveMouseTo(320, 260);
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(game_state, kStatePlay);
 }
@@ -73,7 +72,7 @@ TEST(Player, OneShotInFlightAndANewPressForTheNext) {
     pt::ClearSoundLog();
 
     // Ctrl held down fires once.
-    pt::PressKey(kCtrl);
+    pt::PressKey(platform::kKeyLeftControl);
     p1->get_inputs();
     ASSERT_EQ(p1->shoot, 1);
     EXPECT_EQ(p1->shotx, 300);
@@ -81,7 +80,7 @@ TEST(Player, OneShotInFlightAndANewPressForTheNext) {
     EXPECT_EQ(CrawlexHarness::cues_of("p1shot.ogg"), 1);
 
     // Presses while the shot flies are used up and ignored.
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     p1->get_inputs();
     std::vector<int> drawn_at;
     while (p1->shoot == 1 && drawn_at.size() < 100) {
@@ -98,12 +97,12 @@ TEST(Player, OneShotInFlightAndANewPressForTheNext) {
     EXPECT_EQ(CrawlexHarness::cues_of("p1shot.ogg"), 1);
 
     // A new press fires; so does the left button and the first pad button.
-    pt::ReleaseKey(kCtrl);
-    pt::TapKey(kCtrl);
+    pt::ReleaseKey(platform::kKeyLeftControl);
+    pt::TapKey(platform::kKeyLeftControl);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 1);
     p1->shoot = 0;
-    pt::ClickMouse(1);
+    pt::ClickMouse(platform::kMouseLeft);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 1);
 }
@@ -145,8 +144,8 @@ TEST(Player, VersusShipsStayOnTheirSideAndOnlyPadsSteerAndFire) {
     EXPECT_EQ(p1->x, 175);
 
     // Keyboard and mouse fire nothing; each pad's first button fires its ship.
-    pt::TapKey(kCtrl);
-    pt::ClickMouse(1);
+    pt::TapKey(platform::kKeyLeftControl);
+    pt::ClickMouse(platform::kMouseLeft);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 0);
     EXPECT_EQ(p2->shoot, 0);

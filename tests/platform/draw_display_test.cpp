@@ -129,7 +129,7 @@ TEST(DrawDisplay, FullScreenMapsWindowToPicture) {
     pt::EnableTestMode();
     ASSERT_EQ(OpenDisplay(640, 480, 32, 60, 2), 1);
     SDL_Window* window = platform::detail::Window();
-    if (!window) GTEST_SKIP() << "no window under this video driver";
+    ASSERT_NE(window, nullptr) << "the display opened without a window";
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     ASSERT_GT(ww, 0);

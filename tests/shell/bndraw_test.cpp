@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "crawlex/globals.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "shell/bndraw.h"
+#include "shell/shell.h"
+#include "support/harness.h"
 
 using namespace platform;
 namespace pt = platform::testing;
@@ -20,11 +21,10 @@ namespace {
 class Bndraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        pt::EnableTestMode();
         ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
         SetDefaultImageFlags(kMasked | kGrabbable);
-        crawlex::draw = std::make_shared<crawlex::bndraw_tag>();
-        crawlex::mode_3d = 0;
+        shell::draw = std::make_shared<shell::bndraw_tag>();
+        shell::mode_3d = 0;
         // A white 1x1 picture, grabbed from the back buffer.
         dot = CreateBlankImage(1, 1, 1);
         ClearBackBuffer();
@@ -38,7 +38,8 @@ protected:
         SetDrawAlpha(1);
         SetDrawTransform(0, 1, 1);
     }
-    crawlex::bndraw_tag& d() { return *crawlex::draw; }
+    shell::bndraw_tag& d() { return *shell::draw; }
+    brindle_test::ArcadeHarness h{"Game"};
     TImage dot;
 };
 
@@ -61,7 +62,7 @@ TEST_F(Bndraw, WithThreeDOffOnePlainCopyAndNoStateChanges) {
 }
 
 TEST_F(Bndraw, WithThreeDOnEyeCopiesAddUpCountTimes) {
-    crawlex::mode_3d = 1;
+    shell::mode_3d = 1;
     d().slc(60, 0, 0, 0, 0, 50);
     struct Case {
         int count;
@@ -84,7 +85,7 @@ TEST_F(Bndraw, WithThreeDOnEyeCopiesAddUpCountTimes) {
 }
 
 TEST_F(Bndraw, NegativeEyeOffsetCrossesTheCopies) {
-    crawlex::mode_3d = 2;
+    shell::mode_3d = 2;
     d().slc(60, 0, 0, 0, 0, 50);
     d().i3d(dot, 100, 50, 0, -4, 0, 1);
     EXPECT_EQ(pt::ReadPixel(104, 50), rgb(60, 0, 0));
@@ -93,7 +94,7 @@ TEST_F(Bndraw, NegativeEyeOffsetCrossesTheCopies) {
 
 TEST_F(Bndraw, RotationOffsetTurnsEachEyeAboutTheWholeDegreesAndLeavesThem) {
     for (int mode : {0, 1}) {
-        crawlex::mode_3d = mode;
+        shell::mode_3d = mode;
         SetDrawRotation(30.7f);
         d().i3d(dot, 100, 50, 0, 5, 0, 1);
         EXPECT_FLOAT_EQ(GetDrawRotation(), 30.7f) << "no offset leaves the rotation alone";
@@ -112,7 +113,7 @@ TEST_F(Bndraw, RotationOffsetTurnsEachEyeAboutTheWholeDegreesAndLeavesThem) {
     GrabImageFromScreen(bar, 0, 0, 0);
     SetImageHandle(bar, 0.5f, 10.5f);
     ClearBackBuffer();
-    crawlex::mode_3d = 1;
+    shell::mode_3d = 1;
     d().slc(255, 255, 255, 255, 255, 255);
     SetDrawRotation(30.7f);
     d().i3d(bar, 200, 200, 0, 50, 60, 1);
@@ -152,12 +153,12 @@ std::vector<unsigned> screen() {
 }  // namespace
 
 TEST_F(Bndraw, CentredTextUsesTheScalesLastGivenToSip) {
-    TImageFont font = TImageFont::Load("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", 12, 4);
-    if (!font) GTEST_SKIP() << "the test font is not installed";
+    TImageFont font = TImageFont::Load(BRINDLE_TEST_FONT, 12, kFontSmooth);
+    ASSERT_TRUE(font) << "the test font " << BRINDLE_TEST_FONT << " did not load";
     SelectImageFont(font);
     const std::string text = "CRAWL";
     for (int mode : {0, 3}) {
-        crawlex::mode_3d = mode;
+        shell::mode_3d = mode;
         d().slc(200, 0, 0, 0, 0, 200);
         // Scale 2 given to sip, then scale 1 set by other means: centred on
         // twice the text's size, drawn at scale 1.
@@ -188,11 +189,13 @@ TEST_F(Bndraw, CentredTextUsesTheScalesLastGivenToSip) {
     }
 }
 
-TEST_F(Bndraw, TextCountTwoAddsEachEyeTwice) {
-    TImageFont font = TImageFont::Load("/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf", 12, 0);
-    if (!font) GTEST_SKIP() << "the test font is not installed";
+// Crawlex passes a count; Rockburst and Skyraid call t3d without one and
+// get one pair.
+TEST_F(Bndraw, TextCountTwoAddsEachEyeTwiceAndNoCountDrawsOnePair) {
+    TImageFont font = TImageFont::Load(BRINDLE_TEST_FONT, 12, kFontPlain);
+    ASSERT_TRUE(font) << "the test font " << BRINDLE_TEST_FONT << " did not load";
     SelectImageFont(font);
-    crawlex::mode_3d = 4;
+    shell::mode_3d = 4;
     d().slc(60, 0, 0, 0, 0, 0);
     d().sip(kMaskBlend, 1, 0, 1, 1);
     d().t3d("W", 100, 100, 0, 0, 0);
@@ -202,4 +205,10 @@ TEST_F(Bndraw, TextCountTwoAddsEachEyeTwice) {
     unsigned brightest = 0;
     for (unsigned p : px) brightest = std::max(brightest, p);
     EXPECT_EQ(brightest, rgb(120, 0, 0));
+
+    ClearBackBuffer();
+    d().t3d("W", 100, 100, 0, 0);
+    brightest = 0;
+    for (unsigned p : screen()) brightest = std::max(brightest, p);
+    EXPECT_EQ(brightest, rgb(60, 0, 0));
 }

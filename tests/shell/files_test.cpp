@@ -1,18 +1,19 @@
-// The shell's files as built for Crawlex: the 3D-mode file (eye offset, then
-// mode), the best-score file and the front-end's settings file read from the
-// parent folder.
+// The shell's files: the 3D-mode file (Crawlex: eye offset, then mode; the
+// other games: the mode alone), the best-score file wherever a game keeps its
+// best score, and the front-end's settings file read from the parent folder.
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../crawlex/harness.h"
-#include "crawlex/globals.h"
 #include "platform/file.h"
 #include "shell/bndraw.h"
 #include "shell/shell.h"
+#include "support/harness.h"
+#include "variants.h"
 
 namespace fs = std::filesystem;
-using crawlex::bndraw_tag;
+using shell::bndraw_tag;
+using Harness = brindle_test::ArcadeHarness;
 
 namespace {
 
@@ -22,13 +23,13 @@ struct Eyes {
 };
 
 Eyes eyes() {
-    const bndraw_tag& d = *crawlex::draw;
+    const bndraw_tag& d = *shell::draw;
     return {{d.leye_r, d.leye_g, d.leye_b}, {d.reye_r, d.reye_g, d.reye_b}};
 }
 
 }  // namespace
 
-TEST(ModeFile, ReadsEyeOffsetThenModeAndAppliesItsColours) {
+TEST(ModeFile, CrawlexReadsEyeOffsetThenModeAndAppliesItsColours) {
     struct Case {
         const char* name;
         std::string bytes;  // nullptr-like: "-" means no file
@@ -50,15 +51,16 @@ TEST(ModeFile, ReadsEyeOffsetThenModeAndAppliesItsColours) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CrawlexHarness h;
-        crawlex::draw = std::make_shared<bndraw_tag>();
-        crawlex::holo = 0;
-        crawlex::mode_3d = 0;
+        Harness h("Game");
+        shell::configure(variants::crawlex());
+        shell::draw = std::make_shared<bndraw_tag>();
+        shell::holo = 0;
+        shell::mode_3d = 0;
         // The file is found whatever the case of its folder's name.
         if (c.bytes != "-") h.write_bytes("data/anaglyph3d.dat", c.bytes);
-        crawlex::load_save_3d_mode(1);
-        EXPECT_EQ(crawlex::holo, c.holo);
-        EXPECT_EQ(crawlex::mode_3d, c.mode);
+        shell::load_save_3d_mode(1);
+        EXPECT_EQ(shell::holo, c.holo);
+        EXPECT_EQ(shell::mode_3d, c.mode);
         const Eyes e = eyes();
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(e.l[i], c.colours.l[i]) << "left " << i;
@@ -68,44 +70,63 @@ TEST(ModeFile, ReadsEyeOffsetThenModeAndAppliesItsColours) {
 }
 
 TEST(ModeFile, AFolderOfThatNameLeavesTheValuesAndWritingIsSkipped) {
-    CrawlexHarness h;
-    crawlex::draw = std::make_shared<bndraw_tag>();
+    Harness h("Game");
+    shell::configure(variants::crawlex());
+    shell::draw = std::make_shared<bndraw_tag>();
     fs::create_directories(h.game_dir / "data" / "anaglyph3d.dat");
-    crawlex::holo = 25;
-    crawlex::mode_3d = 2;
-    crawlex::load_save_3d_mode(1);
-    EXPECT_EQ(crawlex::holo, 25);
-    EXPECT_EQ(crawlex::mode_3d, 2);
-    crawlex::load_save_3d_mode(2);
+    shell::holo = 25;
+    shell::mode_3d = 2;
+    shell::load_save_3d_mode(1);
+    EXPECT_EQ(shell::holo, 25);
+    EXPECT_EQ(shell::mode_3d, 2);
+    shell::load_save_3d_mode(2);
     EXPECT_TRUE(fs::is_directory(h.game_dir / "data" / "anaglyph3d.dat"));
 }
 
-TEST(ModeFile, WritesEightBytesThatReadBackTheSame) {
-    CrawlexHarness h;
-    crawlex::draw = std::make_shared<bndraw_tag>();
-    crawlex::holo = 35;
-    crawlex::mode_3d = 4;
-    crawlex::load_save_3d_mode(2);
-    EXPECT_EQ(h.read_bytes("data/anaglyph3d.dat"), std::string("\x23\0\0\0\x04\0\0\0", 8));
-    crawlex::holo = 0;
-    crawlex::mode_3d = 0;
-    crawlex::load_save_3d_mode(1);
-    EXPECT_EQ(crawlex::holo, 35);
-    EXPECT_EQ(crawlex::mode_3d, 4);
+// Crawlex writes 8 bytes (eye offset, mode), Rockburst and Skyraid 4 (the
+// mode); each reads back what it wrote, and a Crawlex file read by the
+// others gives its first integer as the mode.
+TEST(ModeFile, EachGameWritesItsOwnLayoutAndReadsItBack) {
+    for (const variants::Variant& v : variants::games()) {
+        SCOPED_TRACE(v.name);
+        Harness h("Game");
+        variants::use(v);
+        shell::draw = std::make_shared<bndraw_tag>();
+        shell::holo = 35;
+        shell::mode_3d = 4;
+        shell::load_save_3d_mode(2);
+        const bool crawlex = v.program == variants::Program::Crawlex;
+        EXPECT_EQ(h.read_bytes("data/anaglyph3d.dat"),
+                  crawlex ? std::string("\x23\0\0\0\x04\0\0\0", 8) : std::string("\x04\0\0\0", 4));
+        shell::holo = 0;
+        shell::mode_3d = 0;
+        shell::load_save_3d_mode(1);
+        EXPECT_EQ(shell::holo, crawlex ? 35 : 0);
+        EXPECT_EQ(shell::mode_3d, 4);
+        EXPECT_EQ(shell::draw->leye_b, 140);
+
+        h.write_bytes("data/anaglyph3d.dat", std::string("\x02\0\0\0\x03\0\0\0", 8));
+        shell::holo = 7;
+        shell::load_save_3d_mode(1);
+        EXPECT_EQ(shell::holo, crawlex ? 2 : 7);
+        EXPECT_EQ(shell::mode_3d, crawlex ? 3 : 2);
+    }
 }
 
 TEST(ModeFile, ModeZeroKeepsTheColoursOfTheModeBefore) {
-    CrawlexHarness h;
-    crawlex::draw = std::make_shared<bndraw_tag>();
-    crawlex::mode_3d = 3;
-    crawlex::load_save_3d_mode(0);
-    crawlex::mode_3d = 0;
-    crawlex::load_save_3d_mode(0);
-    EXPECT_EQ(crawlex::draw->leye_g, 80);
-    EXPECT_EQ(crawlex::draw->reye_r, 140);
+    Harness h("Game");
+    shell::draw = std::make_shared<bndraw_tag>();
+    shell::mode_3d = 3;
+    shell::load_save_3d_mode(0);
+    shell::mode_3d = 0;
+    shell::load_save_3d_mode(0);
+    EXPECT_EQ(shell::draw->leye_g, 80);
+    EXPECT_EQ(shell::draw->reye_r, 140);
 }
 
-TEST(BestScoreFile, ReadsOneIntegerAndMissingOrOddFilesGiveZero) {
+// Crawlex keeps its best score in `hiscore`, Rockburst and Skyraid in their
+// player's best_sc; the file is the same.
+TEST(BestScoreFile, ReadsOneIntegerWhereTheGameKeepsItAndMissingOrOddFilesGiveZero) {
     struct Case {
         const char* name;
         std::string bytes;  // "-": no file, "dir": a folder of that name
@@ -120,48 +141,60 @@ TEST(BestScoreFile, ReadsOneIntegerAndMissingOrOddFilesGiveZero) {
         {"longer file", std::string("\x07\0\0\0\x09\0\0\0", 8), 7},
         {"negative", std::string("\xff\xff\xff\xff", 4), -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CrawlexHarness h;
-        crawlex::hiscore = 55;
-        if (c.bytes == "dir") {
-            fs::create_directories(h.game_dir / "data" / "hiscore.dat");
-        } else if (c.bytes != "-") {
-            h.write_bytes("data/hiscore.dat", c.bytes);
+    for (const variants::Variant& v : variants::games()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(v.name) + ": " + c.name);
+            Harness h("Game");
+            variants::use(v);
+            shell::hiscore = 55;
+            variants::doubles.best_sc = 55;
+            if (c.bytes == "dir") {
+                fs::create_directories(h.game_dir / "data" / "hiscore.dat");
+            } else if (c.bytes != "-") {
+                h.write_bytes("data/hiscore.dat", c.bytes);
+            }
+            shell::load_save_hiscore(0);
+            EXPECT_EQ(variants::best_score(v), c.score);
+            // The other place is left alone.
+            EXPECT_EQ(v.program == variants::Program::Crawlex ? variants::doubles.best_sc : shell::hiscore, 55);
         }
-        crawlex::load_save_hiscore(0);
-        EXPECT_EQ(crawlex::hiscore, c.score);
     }
 }
 
 TEST(BestScoreFile, WritesFourLittleEndianBytesAndReplacesTheOldFile) {
-    CrawlexHarness h;
-    h.write_bytes("data/hiscore.dat", std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-    crawlex::hiscore = 300;
-    crawlex::load_save_hiscore(1);
-    EXPECT_EQ(h.read_bytes("data/hiscore.dat"), std::string("\x2c\x01\0\0", 4));
+    for (const variants::Variant& v : variants::games()) {
+        SCOPED_TRACE(v.name);
+        Harness h("Game");
+        variants::use(v);
+        h.write_bytes("data/hiscore.dat", std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+        shell::hiscore = 1;
+        variants::doubles.best_sc = 1;
+        variants::best_score(v) = 300;
+        shell::load_save_hiscore(1);
+        EXPECT_EQ(h.read_bytes("data/hiscore.dat"), std::string("\x2c\x01\0\0", 4));
+    }
 }
 
 TEST(BestScoreFile, NoDataFolderMeansNothingIsWritten) {
-    CrawlexHarness h;
+    Harness h("Game");
     fs::remove_all(h.game_dir / "data");
-    crawlex::hiscore = 300;
-    crawlex::load_save_hiscore(1);
-    crawlex::load_save_3d_mode(2);
+    shell::hiscore = 300;
+    shell::load_save_hiscore(1);
+    shell::load_save_3d_mode(2);
     EXPECT_FALSE(fs::exists(h.game_dir / "data"));
 }
 
 TEST(SettingsReader, ReadsDisplayCalibrationAndDepthFromTheParentsConfigFolder) {
-    CrawlexHarness h;
+    Harness h("Game");
     // Fields 1, 2, 4 to 8 and 18 have no effect on a game.
     h.write_settings({99, 99, 1, 99, 99, 99, 99, 99, -1, 1, 0, 1, 1, -1, -1, 0, 1, 99});
     const std::string before = platform::GetCurrentFolder();
-    crawlex::load_settings();
+    shell::load_settings();
     EXPECT_EQ(platform::GetCurrentFolder(), before);
-    EXPECT_EQ(crawlex::windowed, 1);
-    EXPECT_EQ(crawlex::g_dpth, 1);
-    const std::vector<float> got = {crawlex::gp_l,  crawlex::gp_r,  crawlex::gp_u,  crawlex::gp_d,
-                                    crawlex::gp1_l, crawlex::gp1_r, crawlex::gp1_u, crawlex::gp1_d};
+    EXPECT_EQ(shell::windowed, 1);
+    EXPECT_EQ(shell::g_dpth, 1);
+    const std::vector<float> got = {shell::gp_l,  shell::gp_r,  shell::gp_u,  shell::gp_d,
+                                    shell::gp1_l, shell::gp1_r, shell::gp1_u, shell::gp1_d};
     EXPECT_EQ(got, (std::vector<float>{-1, 1, 0, 1, 1, -1, -1, 0}));
 }
 
@@ -181,11 +214,11 @@ TEST(SettingsReader, MissingShortOrFolderFilesKeepWhatTheyMust) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CrawlexHarness h;
-        crawlex::windowed = 0;
-        crawlex::g_dpth = 0;
-        crawlex::gp_l = -1;
-        crawlex::gp1_d = 1;
+        Harness h("Game");
+        shell::windowed = 0;
+        shell::g_dpth = 0;
+        shell::gp_l = -1;
+        shell::gp1_d = 1;
         const fs::path file = h.root / "Config" / "settings.cfg";
         if (c.bytes == "dir") {
             fs::create_directories(file);
@@ -193,11 +226,11 @@ TEST(SettingsReader, MissingShortOrFolderFilesKeepWhatTheyMust) {
             h.write_bytes(file, c.bytes);
         }
         const std::string before = platform::GetCurrentFolder();
-        crawlex::load_settings();
+        shell::load_settings();
         EXPECT_EQ(platform::GetCurrentFolder(), before);
-        EXPECT_EQ(crawlex::windowed, c.windowed);
-        EXPECT_EQ(crawlex::g_dpth, c.depth);
-        EXPECT_EQ(crawlex::gp_l, c.pad0_left);
-        EXPECT_EQ(crawlex::gp1_d, c.pad1_down);
+        EXPECT_EQ(shell::windowed, c.windowed);
+        EXPECT_EQ(shell::g_dpth, c.depth);
+        EXPECT_EQ(shell::gp_l, c.pad0_left);
+        EXPECT_EQ(shell::gp1_d, c.pad1_down);
     }
 }
