@@ -94,11 +94,17 @@ done
 # Without a window manager nothing gives the game the focus back after the
 # notice; an unfocused game stands still, as it should.
 xdotool windowfocus "$window" 2>/dev/null || true
-# Let the splash run a while, then look at the screen.
-sleep 3
-import -window root "$work/shot.png"
+# Look at the screen until the program has drawn something (a loaded
+# machine or a sanitizer build may take a while to show the first frame).
+colours=0
+for _ in $(seq 30); do
+    sleep 1
+    import -window root "$work/shot.png"
+    colours=$(convert "$work/shot.png" -format '%k' info:)
+    [ "$colours" -ge 2 ] && break
+    kill -0 "$game_pid" 2>/dev/null || { echo "$name ended early" >&2; cat "$work/game.log" >&2; exit 1; }
+done
 [ -n "${SMOKE_SHOT:-}" ] && cp "$work/shot.png" "$SMOKE_SHOT"
-colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot colours: $colours"
 if [ "$colours" -lt 2 ]; then
     echo "the screen is blank" >&2
