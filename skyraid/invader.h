@@ -2,14 +2,15 @@
 // drop and turn at the edges, speed up as they fall, fire at random and
 // take the player's shots.
 #pragma once
+#include "skyraid/sheet.h"
 
 namespace skyraid {
 
 // Base frames of the three kinds in img_sprites (each with a second
 // animation frame after it).
-inline constexpr int kTopInvaderFrame = 5;
-inline constexpr int kMidInvaderFrame = 3;
-inline constexpr int kLowInvaderFrame = 1;
+inline constexpr int kTopInvaderFrame = sheet::kTopInvader;
+inline constexpr int kMidInvaderFrame = sheet::kMidInvader;
+inline constexpr int kLowInvaderFrame = sheet::kLowInvader;
 
 // The band of the screen the warp-in picture is grabbed from: it holds a
 // fresh formation whole, the top row's crowns included, and is drawn back

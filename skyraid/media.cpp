@@ -4,21 +4,12 @@
 #include "skyraid/blocker.h"
 #include "skyraid/globals.h"
 #include "skyraid/player.h"
+#include "skyraid/sheet.h"
 #include "skyraid/stars.h"
 
 namespace skyraid {
 
 using namespace platform;
-
-namespace {
-
-// Where the sprite sheet holds its pictures: the top-left corners of the
-// rectangles the frames are grabbed from.
-constexpr int kSheetSprites = 11;
-constexpr int kSheetShots = 6;
-constexpr int kSheetSmalls = 2;
-
-}  // namespace
 
 std::string hud_text(const std::string& label, int value) {
     return label + (value < 10 ? "0" : "") + StringFromInt(value);
@@ -40,11 +31,11 @@ int load_media() {
     SetBlendMode(kMaskBlend);
     SetDrawTransform(0, 1, 1);
     DrawImageFrame(sheet, 0, 0, 0);
-    GrabImageFromScreen(img_shield, 1, 61, 0);
-    GrabImageFromScreen(img_title_text, 115, 38, 0);
-    for (int i = 0; i < kSheetSprites; ++i) GrabImageFromScreen(img_sprites, 1 + 51 * i, 1, i);
-    for (int i = 0; i < kSheetSmalls; ++i) GrabImageFromScreen(img_small, 81 + 14 * i, 30, i);
-    for (int i = 0; i < kSheetShots; ++i) GrabImageFromScreen(img_shots, 1 + 13 * i, 30, i);
+    GrabImageFromScreen(img_shield, sheet::kShieldX, sheet::kShieldY, 0);
+    GrabImageFromScreen(img_title_text, sheet::kTitleTextX, sheet::kTitleTextY, 0);
+    for (int i = 0; i < sheet::kSpriteFrames; ++i) GrabImageFromScreen(img_sprites, sheet::sprite_x(i), sheet::kSpriteY, i);
+    for (int i = 0; i < sheet::kSmallFrames; ++i) GrabImageFromScreen(img_small, sheet::small_x(i), sheet::kSmallY, i);
+    for (int i = 0; i < sheet::kShotFrames; ++i) GrabImageFromScreen(img_shots, sheet::shot_x(i), sheet::kShotY, i);
     CentreImageHandle(img_title_text);
     CentreImageHandle(img_title);
 

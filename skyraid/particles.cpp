@@ -2,14 +2,11 @@
 
 #include "platform/platform.h"
 #include "skyraid/globals.h"
+#include "skyraid/sheet.h"
 
 namespace skyraid {
 
 using namespace platform;
-
-namespace {
-constexpr int kParticleFrame = 1;
-}  // namespace
 
 int particle_tag::create_it(float x, float y, float life, int count) {
     for (int i = 0; i < count; ++i) {
@@ -52,7 +49,7 @@ int particle_tag::update() {
         return 0;
     }
     draw->sip(kMaskBlend, 1.0f, static_cast<float>(rotation), 0.8f, 0.8f);
-    DrawImageFrame(img_small, x, y, kParticleFrame);
+    DrawImageFrame(img_small, x, y, sheet::kParticle);
     draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
     return 0;
 }

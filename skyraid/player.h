@@ -1,12 +1,13 @@
 // The cannon with the game's counters, the player's shots and the invaders'
 // shots.
 #pragma once
+#include "skyraid/sheet.h"
 
 namespace skyraid {
 
 // Frames of the sprite strips that more than one object names.
-inline constexpr int kCannonFrame = 0;
-inline constexpr int kInvaderShotFrame = 4;
+inline constexpr int kCannonFrame = sheet::kCannon;
+inline constexpr int kInvaderShotFrame = sheet::kInvaderShot;
 
 // Where the cannon rides; it fires from here.
 inline constexpr float kCannonY = 440.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "skyraid/globals.h"
+#include "skyraid/sheet.h"
 
 namespace skyraid {
 
@@ -24,7 +25,7 @@ int star_tag::update_all() {
 
 int star_tag::update() {
     draw->sip(kLightBlend, 1.0f, 0, 1.0f, 1.0f);
-    draw->i3d(img_small, static_cast<float>(x), static_cast<float>(y), 0, static_cast<float>(distance), 0, 2);
+    draw->i3d(img_small, static_cast<float>(x), static_cast<float>(y), sheet::kStar, static_cast<float>(distance), 0, 2);
     return 0;
 }
 

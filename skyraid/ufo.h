@@ -1,9 +1,10 @@
 // The bonus UFO that crosses the top of the screen with its loop sound.
 #pragma once
+#include "skyraid/sheet.h"
 
 namespace skyraid {
 
-inline constexpr int kUfoFrame = 7;  // first of its four frames
+inline constexpr int kUfoFrame = sheet::kUfo;  // first of its four frames
 inline constexpr float kUfoY = 50.0f;
 
 class ufo_tag {

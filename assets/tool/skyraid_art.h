@@ -4,34 +4,14 @@
 #include <vector>
 #include "canvas.h"
 #include "grid.h"
+#include "skyraid/sheet.h"
 
 namespace assets::skyraid {
 
-// The sprite sheet the game draws and cuts its frames from by grabs; each
-// position is the top-left corner of a frame's rectangle.
-constexpr int kSheetW = 614, kSheetH = 249;
-constexpr int kSpriteW = 50, kSpriteH = 26, kSprites = 11;
-inline int sprite_x(int i) { return 1 + 51 * i; }
-constexpr int kSpriteY = 1;
-constexpr int kShotW = 12, kShotH = 28, kShots = 6;
-inline int shot_x(int i) { return 1 + 13 * i; }
-constexpr int kShotY = 30;
-constexpr int kSmallW = 13, kSmallH = 13, kSmalls = 2;
-inline int small_x(int i) { return 81 + 14 * i; }
-constexpr int kSmallY = 30;
-constexpr int kShieldW = 100, kShieldH = 70;
-constexpr int kShieldX = 1, kShieldY = 61;
-constexpr int kTitleTextW = 454, kTitleTextH = 128;
-constexpr int kTitleTextX = 115, kTitleTextY = 38;
-// The 2D title picture and the backdrop, separate files.
-constexpr int kTitleW = 414, kTitleH = 173;
+using namespace ::skyraid::sheet;
 
-// Frames of the sprite strip: the cannon, the three invader kinds in two
-// steps each (rows 3-4, rows 1-2, row 0) and the UFO's four steps.
-enum SpriteFrame { kCannon = 0, kLowInvader = 1, kMidInvader = 3, kTopInvader = 5, kUfo = 7 };
-// Frames of the shot strip: the player's bolt in four steps, the invaders'
-// in two.
-enum ShotFrame { kPlayerShot = 0, kInvaderShot = 4 };
+// The 2D title picture, a file of its own.
+constexpr int kTitleW = 414, kTitleH = 173;
 
 // The visible size of each picture, which the game's pixel-exact collisions
 // and the shield holes depend on.

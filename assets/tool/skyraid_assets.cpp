@@ -2,10 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include "crawlex_art.h"
 #include "png_write.h"
 #include "programs.h"
 #include "skyraid_art.h"
+#include "lettering.h"
+#include "studio_mark.h"
 
 namespace assets {
 
@@ -35,8 +36,7 @@ void make_skyraid(const std::string& src_dir, const std::string& out_dir) {
     write_png(out_dir + "/graphx/skcl_bkdrop.png", backdrop);
     write_png(out_dir + "/graphx/skcl_title.png", make_title(letters, sprites));
     // The studio's logo is the arcade's one mark, the same in every game.
-    const SpriteSet font = load_grid_file(src_dir + "/../crawlex/font.grid");
-    write_png(out_dir + "/graphx/bnlogo.png", crawlex::make_studio_logo(font));
+    write_png(out_dir + "/graphx/bnlogo.png", make_studio_logo(load_letters(src_dir)));
     write_png(out_dir + "/icon.png", make_icon(sprites));
     write_png(out_dir + "/data/screenshot.png", make_screenshot(sprites, backdrop));
     write_info(out_dir + "/data/info.dat");

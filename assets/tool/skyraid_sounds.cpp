@@ -3,6 +3,7 @@
 #include "ogg_write.h"
 #include "skyraid_art.h"
 #include "synth.h"
+#include "voices.h"
 
 namespace assets::skyraid {
 
@@ -10,24 +11,11 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-Voice tone(Wave w, float start, float length, float f0, float f1, float volume = 1.0f) {
-    Voice v;
-    v.wave = w;
-    v.start = start;
-    v.length = length;
-    v.f0 = f0;
-    v.f1 = f1;
-    v.volume = volume;
-    return v;
-}
-
 Voice noise(float start, float length, float lowpass, float volume = 1.0f) {
     Voice v = tone(Wave::Noise, start, length, 44100, 44100, volume);
     v.lowpass = lowpass;
     return v;
 }
-
-float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 std::vector<Effect> effects() {
     std::vector<Effect> list;

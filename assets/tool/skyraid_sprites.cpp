@@ -295,10 +295,10 @@ Sprites make_sprites(const SpriteSet& letters) {
 }
 
 Canvas make_sheet(const Sprites& s) {
-    Canvas sheet(kSheetW, kSheetH);
-    for (int i = 0; i < kSprites; ++i) paste_centred(sheet, s.sprites[i], sprite_x(i), kSpriteY, kSpriteW, kSpriteH);
-    for (int i = 0; i < kShots; ++i) paste_centred(sheet, s.shots[i], shot_x(i), kShotY, kShotW, kShotH);
-    for (int i = 0; i < kSmalls; ++i) paste_centred(sheet, s.smalls[i], small_x(i), kSmallY, kSmallW, kSmallH);
+    Canvas sheet(kWidth, kHeight);
+    for (int i = 0; i < kSpriteFrames; ++i) paste_centred(sheet, s.sprites[i], sprite_x(i), kSpriteY, kSpriteW, kSpriteH);
+    for (int i = 0; i < kShotFrames; ++i) paste_centred(sheet, s.shots[i], shot_x(i), kShotY, kShotW, kShotH);
+    for (int i = 0; i < kSmallFrames; ++i) paste_centred(sheet, s.smalls[i], small_x(i), kSmallY, kSmallSize, kSmallSize);
     paste_centred(sheet, s.shield, kShieldX, kShieldY, kShieldW, kShieldH);
     sheet.paste(s.title_text, kTitleTextX, kTitleTextY);
     return sheet;
