@@ -65,10 +65,7 @@ void warp_in_frame(int saved_mode) {
     mode_3d = 0;
     draw->sip(kAlphaBlend, 1.0f, 0, 2.0f, 2.0f);
     SetDrawColour(200, 200, 85);
-    const std::string text = player->level == 1
-                                 ? std::string("Get Ready!")
-                                 : "Bonus: " + StringFromInt(player->level * 250 - 250) + " - Get Ready!";
-    draw->t3d(text, 320, 280, 0, 1);
+    draw->t3d(warp_text(), 320, 280, 0, 1);
     mode_3d = saved_mode;
     SetDrawColour(255, 255, 255);
     draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
@@ -95,6 +92,13 @@ bool close_asked() {
 }
 
 }  // namespace
+
+std::string warp_text() {
+    // The bonus shown leaves out the shields' 250 and is 250 less than the
+    // stage bonus just added.
+    if (player->level == 1) return "Get Ready!";
+    return "Bonus: " + StringFromInt(player->level * 250 - 250) + " - Get Ready!";
+}
 
 void configure_shell() {
     shell::Config c;

@@ -1,6 +1,7 @@
 // Skyraid's start-up, frame loop, state handlers and exit. main() is run();
 // tests call the steps themselves to play the game frame by frame.
 #pragma once
+#include <string>
 
 namespace skyraid {
 
@@ -25,6 +26,9 @@ int update_game();
 int pause_menu();
 int lose_life();
 int game_over();
+
+// The text over the warp-in: "Get Ready!" at stage 1, else with the bonus.
+std::string warp_text();
 
 // Erases every player shot, invader shot and particle.
 int clear_all_objects();
