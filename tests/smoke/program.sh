@@ -99,8 +99,8 @@ xdotool windowfocus "$window" 2>/dev/null || true
 colours=0
 for _ in $(seq 30); do
     sleep 1
-    import -window root "$work/shot.png"
-    colours=$(convert "$work/shot.png" -format '%k' info:)
+    import -window root "$work/shot.png" 2>/dev/null || true
+    colours=$(convert "$work/shot.png" -format '%k' info: 2>/dev/null || echo 0)
     [ "$colours" -ge 2 ] && break
     kill -0 "$game_pid" 2>/dev/null || { echo "$name ended early" >&2; cat "$work/game.log" >&2; exit 1; }
 done
