@@ -37,7 +37,17 @@ void build_menu_texts() {
 
 }  // namespace
 
+void configure_shell() {
+    shell::Config c;
+    c.holo_in_mode_file = true;
+    c.scan_lines = shell::ScanLines::RetroOption;
+    c.pointer_step = 4;
+    c.music_track_1 = "data\\crawlem.ogg";
+    shell::configure(c);
+}
+
 void start_up() {
+    configure_shell();
 #ifdef CRAWLEX_EMBEDDED_ASSETS
     crawlex_register_embedded();
     crawlex_register_icon();
@@ -179,7 +189,7 @@ void bonus_count_frame() {
         mushroom_tag& m = *mushrooms[bonus_index];
         if (m.hit != 0) {
             // A white silhouette over the damaged mushroom.
-            draw->sip(1, 1.0f, 0, 1.0f, 1.0f);
+            draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
             SetDrawColour(255, 255, 255);
             draw->i3d(img_tiles, static_cast<float>(m.x), static_cast<float>(m.y), 25, static_cast<float>(holo), 0, 1);
             bonus_tick += 1;

@@ -41,9 +41,9 @@ int load_media() {
     font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, kFontSmooth);
     SelectImageFont(font);
 
-    img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", -1);
-    img_pointer = LoadImageResource("incbin::graphx\\pointer.png", -1);
-    TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", -1);
+    img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", kDefaultImageFlags);
+    img_pointer = LoadImageResource("incbin::graphx\\pointer.png", kDefaultImageFlags);
+    TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", kDefaultImageFlags);
 
     // Cut the frames out of the sheet by drawing it and grabbing the back
     // buffer; the next frame clears what is left there.
@@ -57,18 +57,18 @@ int load_media() {
     for (int i = 0; i < kTileFrames; ++i) GrabImageFromScreen(img_tiles, 1 + 11 * i, 1, i);
     for (int i = 0; i < kInsectFrames; ++i) GrabImageFromScreen(img_insects, 1 + 21 * i, 14, i);
 
-    snd_flea = TSound::Load("data\\flea.ogg", 0);
-    snd_p1shot = TSound::Load("data\\p1shot.ogg", 0);
-    snd_p2shot = TSound::Load("data\\p2shot.ogg", 0);
-    snd_bonus = TSound::Load("data\\bonus.ogg", 0);
-    snd_shroom = TSound::Load("data\\shroom.ogg", 0);
-    snd_thump = TSound::Load("data\\thump.ogg", 0);
-    snd_explode = TSound::Load("data\\explode.ogg", 0);
-    snd_spider = TSound::Load("data\\spider.ogg", 0);
-    snd_x1life = TSound::Load("data\\x1life.ogg", 0);
-    snd_scorpion = TSound::Load("data\\scorpion.ogg", 0);
-    snd_stage = TSound::Load("data\\stage.ogg", 0);
-    snd_mosquito = TSound::Load("data\\mosquito.ogg", 0);
+    snd_flea = TSound::Load("data\\flea.ogg", kSoundOnce);
+    snd_p1shot = TSound::Load("data\\p1shot.ogg", kSoundOnce);
+    snd_p2shot = TSound::Load("data\\p2shot.ogg", kSoundOnce);
+    snd_bonus = TSound::Load("data\\bonus.ogg", kSoundOnce);
+    snd_shroom = TSound::Load("data\\shroom.ogg", kSoundOnce);
+    snd_thump = TSound::Load("data\\thump.ogg", kSoundOnce);
+    snd_explode = TSound::Load("data\\explode.ogg", kSoundOnce);
+    snd_spider = TSound::Load("data\\spider.ogg", kSoundOnce);
+    snd_x1life = TSound::Load("data\\x1life.ogg", kSoundOnce);
+    snd_scorpion = TSound::Load("data\\scorpion.ogg", kSoundOnce);
+    snd_stage = TSound::Load("data\\stage.ogg", kSoundOnce);
+    snd_mosquito = TSound::Load("data\\mosquito.ogg", kSoundOnce);
     return 0;
 }
 
