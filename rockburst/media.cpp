@@ -14,17 +14,17 @@ int load_media() {
     font = TImageFont::Load("incbin::fonts\\defect.ttf", 28, kFontSmooth);
     SelectImageFont(font);
 
-    img_bkgr = LoadImageResource("incbin::graphx\\rk3d_bkgr.png", -1);
-    img_ship = LoadImageResource("incbin::graphx\\rk3d_ship.png", -1);
-    img_fire = LoadImageResource("incbin::graphx\\rk3d_fire.png", -1);
-    img_star = LoadImageResource("incbin::graphx\\rk3d_star.png", -1);
-    img_frag = LoadImageResource("incbin::graphx\\rk3d_frag.png", -1);
-    img_ufo = LoadImageResource("incbin::graphx\\rk3d_ufo.png", -1);
-    img_planet = LoadImageResource("incbin::graphx\\rk3d_planet.png", -1);
-    img_moon = LoadImageResource("incbin::graphx\\rk3d_moon.png", -1);
-    img_rock = LoadImageResource("incbin::graphx\\rk3d_asteroid.png", -1);
-    img_title = LoadImageResource("incbin::graphx\\rb3d_classic.png", -1);
-    img_pointer = LoadImageResource("incbin::graphx\\pointer_3d.png", -1);
+    img_bkgr = LoadImageResource("incbin::graphx\\rk3d_bkgr.png", kDefaultImageFlags);
+    img_ship = LoadImageResource("incbin::graphx\\rk3d_ship.png", kDefaultImageFlags);
+    img_fire = LoadImageResource("incbin::graphx\\rk3d_fire.png", kDefaultImageFlags);
+    img_star = LoadImageResource("incbin::graphx\\rk3d_star.png", kDefaultImageFlags);
+    img_frag = LoadImageResource("incbin::graphx\\rk3d_frag.png", kDefaultImageFlags);
+    img_ufo = LoadImageResource("incbin::graphx\\rk3d_ufo.png", kDefaultImageFlags);
+    img_planet = LoadImageResource("incbin::graphx\\rk3d_planet.png", kDefaultImageFlags);
+    img_moon = LoadImageResource("incbin::graphx\\rk3d_moon.png", kDefaultImageFlags);
+    img_rock = LoadImageResource("incbin::graphx\\rk3d_asteroid.png", kDefaultImageFlags);
+    img_title = LoadImageResource("incbin::graphx\\rb3d_classic.png", kDefaultImageFlags);
+    img_pointer = LoadImageResource("incbin::graphx\\pointer_3d.png", kDefaultImageFlags);
 
     for (const TImage& img : {img_moon, img_ship, img_fire, img_frag, img_rock, img_title, img_planet, img_ufo})
         CentreImageHandle(img);
