@@ -3,6 +3,7 @@
 #include "crawlex/colours.h"
 #include "crawlex/globals.h"
 #include "crawlex/player.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 
@@ -11,10 +12,6 @@ namespace crawlex {
 using namespace platform;
 
 namespace {
-
-// Where the sprite sheet holds its frames.
-constexpr int kTileFrames = 31;
-constexpr int kInsectFrames = 12;
 
 // Text colour of the score line and of the menus.
 void text_colour() { SetDrawColour(200, 200, 10); }
@@ -53,9 +50,10 @@ int load_media() {
     SetBlendMode(kMaskBlend);
     SetDrawTransform(0, 1, 1);
     DrawImageFrame(sheet, 0, 0, 0);
-    GrabImageFromScreen(img_logo, 1, 37, 0);
-    for (int i = 0; i < kTileFrames; ++i) GrabImageFromScreen(img_tiles, 1 + 11 * i, 1, i);
-    for (int i = 0; i < kInsectFrames; ++i) GrabImageFromScreen(img_insects, 1 + 21 * i, 14, i);
+    GrabImageFromScreen(img_logo, sheet::kLogoX, sheet::kLogoY, 0);
+    for (int i = 0; i < sheet::kTileFrames; ++i) GrabImageFromScreen(img_tiles, sheet::tile_x(i), sheet::kTileY, i);
+    for (int i = 0; i < sheet::kInsectFrames; ++i)
+        GrabImageFromScreen(img_insects, sheet::insect_x(i), sheet::kInsectY, i);
 
     snd_flea = TSound::Load("data\\flea.ogg", kSoundOnce);
     snd_p1shot = TSound::Load("data\\p1shot.ogg", kSoundOnce);

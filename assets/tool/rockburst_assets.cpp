@@ -2,10 +2,11 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include "crawlex_art.h"
+#include "lettering.h"
 #include "png_write.h"
 #include "programs.h"
 #include "rockburst_art.h"
+#include "studio_mark.h"
 
 namespace assets {
 
@@ -27,10 +28,9 @@ void make_rockburst(const std::string& src_dir, const std::string& out_dir) {
     using namespace rockburst;
     std::filesystem::create_directories(out_dir + "/graphx");
     std::filesystem::create_directories(out_dir + "/data");
-    // The block alphabet of the studio mark and the title plates.
-    const SpriteSet font = load_grid_file(src_dir + "/font.grid");
+    const SpriteSet font = load_letters(src_dir);
 
-    write_png(out_dir + "/graphx/bnlogo.png", crawlex::make_studio_logo(font));
+    write_png(out_dir + "/graphx/bnlogo.png", make_studio_logo(font));
     write_png(out_dir + "/graphx/pointer_3d.png", make_pointer());
     write_png(out_dir + "/graphx/rk3d_bkgr.png", make_backdrop());
     write_png(out_dir + "/graphx/rk3d_moon.png", make_moon());

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include "crawlex_art.h"
+#include "lettering.h"
 #include "noise.h"
 #include "png_write.h"
 #include "rockburst_art.h"
@@ -213,7 +213,7 @@ Canvas make_title(const SpriteSet& font) {
     // The plate under the title in the 2D menu: "CLASSIC" in slanted chrome
     // between two tapering steel bars.
     Canvas c(kTitleW, kTitleH);
-    const Canvas word = crawlex::chrome_text(font, "CLASSIC", 4, 3, 1, 0.2f, 2);
+    const Canvas word = chrome_text(font, "CLASSIC", 4, 3, 1, 0.2f, 2);
     const int wx = (kTitleW - word.width()) / 2, wy = (kTitleH - word.height()) / 2;
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < wx - 10; ++i) {
@@ -274,8 +274,8 @@ Canvas make_screenshot(const SpriteSet& font) {
     // The score line.
     const Rgba shadow = rgb(100, 100, 200), text = rgb(230, 230, 250);
     auto hud = [&](const char* s, int x) {
-        crawlex::plain_text(scene, font, s, x + 2, 4, 3, shadow);
-        crawlex::plain_text(scene, font, s, x, 4, 3, text);
+        plain_text(scene, font, s, x + 2, 4, 3, shadow);
+        plain_text(scene, font, s, x, 4, 3, text);
     };
     hud("SCORE 7350", 6);
     hud("BEST 24800", 320 - 87);

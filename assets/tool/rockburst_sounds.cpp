@@ -4,34 +4,13 @@
 #include "ogg_write.h"
 #include "rockburst_art.h"
 #include "synth.h"
+#include "voices.h"
 
 namespace assets::rockburst {
 
 namespace {
 
 constexpr float kTwoPi = 6.28318530718f;
-
-Voice tone(Wave w, float start, float length, float f0, float f1, float volume = 1.0f) {
-    Voice v;
-    v.wave = w;
-    v.start = start;
-    v.length = length;
-    v.f0 = f0;
-    v.f1 = f1;
-    v.volume = volume;
-    return v;
-}
-
-Voice note(Wave w, float start, float length, float hz, float volume = 1.0f) {
-    Voice v = tone(w, start, length, hz, hz, volume);
-    v.hold = 0.3f;
-    v.decay = 1.3f;
-    v.vib_rate = 5.5f;
-    v.vib_depth = 0.1f;
-    return v;
-}
-
-float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 std::vector<Effect> effects() {
     std::vector<Effect> list;
