@@ -96,6 +96,7 @@ TEST(Play, AWholeGameToGameOverKeepsItsBestScore) {
     ASSERT_EQ(game_state, kStatePlay);
 
     Pilot pilot;
+    pilot.reckless = true;
     long f = 0;
     int lost = 0;
     int top_level = 1;

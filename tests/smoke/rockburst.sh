@@ -67,11 +67,16 @@ for _ in $(seq 40); do
 done
 [ -n "$window" ] || { echo "no Rockburst window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
-# Let the splash run a while, then look at the screen.
-sleep 3
-import -window root "$work/shot.png"
+# Look at the screen until the splash shows (a sanitizer build on a busy
+# machine takes a while to load its pictures and font).
+colours=1
+for _ in $(seq 60); do
+    sleep 1
+    import -window root "$work/shot.png"
+    colours=$(convert "$work/shot.png" -format '%k' info:)
+    [ "$colours" -ge 2 ] && break
+done
 [ -n "${ROCKBURST_SMOKE_SHOT:-}" ] && cp "$work/shot.png" "$ROCKBURST_SMOKE_SHOT"
-colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot colours: $colours"
 if [ "$colours" -lt 2 ]; then
     echo "the screen is blank" >&2
@@ -87,6 +92,7 @@ sleep 0.5
 xdotool keydown Left keydown Up 2>/dev/null || true
 for _ in $(seq 6); do xdotool key Control_L 2>/dev/null || true; sleep 0.2; done
 xdotool keyup Left keyup Up 2>/dev/null || true
+sleep 1
 import -window root "$work/play.png"
 [ -n "${ROCKBURST_SMOKE_PLAY_SHOT:-}" ] && cp "$work/play.png" "$ROCKBURST_SMOKE_PLAY_SHOT"
 colours=$(convert "$work/play.png" -format '%k' info:)
