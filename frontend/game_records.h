@@ -1,5 +1,4 @@
-// The records of the game directory: one sub-folder found by the scan and one
-// installed game, read from the files of its data folder:
+// Reading and writing the files of one game's data folder:
 //   data\info.dat        title, web page path, program file name (LF or CR LF)
 //   data\screenshot.png  the carousel's picture
 //   data\hiscore.dat     the best score the game wrote (optional)
@@ -8,30 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/image.h"
+#include "frontend/globals.h"
 
 namespace frontend {
-
-// One sub-folder of the arcade found by the scan.
-class filelist_tag {
-public:
-    std::string game_folder;  // the name as the listing gives it, no path
-};
-
-// One game of the carousel.
-class game_tag {
-public:
-    int x = 0;  // centre of the screenshot in the carousel
-    int y = 0;
-    platform::TImage image;  // centre-handled; null for a damaged picture
-    std::string title;
-    std::string folder;  // the game's folder name in the arcade folder
-    std::string info_url;
-    std::string app_file;
-    std::string b_sc;  // the score line under the selected game
-    int t_sc = 0;      // best score; 0 when there is none
-    std::string init = "???";
-};
 
 // Reads the game in sub-folder `folder` of the current folder. Null when the
 // folder is not a game: its data\info.dat and data\screenshot.png must both

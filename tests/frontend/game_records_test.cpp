@@ -2,7 +2,8 @@
 // missing lines, best score and initials, and damaged or odd files.
 #include <gtest/gtest.h>
 
-#include "arcade_folder.h"
+#include "game_folders.h"
+#include "harness.h"
 #include "frontend/game_records.h"
 #include "platform/image.h"
 #include "platform/testing.h"
@@ -31,19 +32,25 @@ void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 const std::string kShot = "<shot>";
 
-class GameRecordsTest : public ::testing::TestWithParam<FolderCase> {
-protected:
-    void SetUp() override { platform::testing::EnableTestMode(); }
-};
+class GameRecordsTest : public ::testing::TestWithParam<FolderCase> {};
+
+std::string ints(const std::vector<int>& values) {
+    std::string bytes;
+    for (int v : values) {
+        auto u = static_cast<std::uint32_t>(v);
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((u >> (8 * i)) & 0xff));
+    }
+    return bytes;
+}
 
 TEST_P(GameRecordsTest, ReadsTheFolderAsTheCarouselShowsIt) {
     const FolderCase& c = GetParam();
-    ArcadeFolder arcade;
+    FrontendHarness h;
     for (const auto& [path, bytes] : c.files) {
         if (bytes == "<dir>")
-            std::filesystem::create_directories(arcade.root / "G" / path);
+            std::filesystem::create_directories(h.root / "G" / path);
         else
-            arcade.write(std::filesystem::path("G") / path, bytes == kShot ? ArcadeFolder::screenshot_bytes() : bytes);
+            h.write_bytes(std::filesystem::path("G") / path, bytes == kShot ? game_folders::screenshot_bytes() : bytes);
     }
     auto g = read_game("G");
     ASSERT_EQ(g != nullptr, c.is_game);
@@ -61,9 +68,9 @@ TEST_P(GameRecordsTest, ReadsTheFolderAsTheCarouselShowsIt) {
         }
     }
     const bool want_initials = c.initials_file != nullptr;
-    const auto initials = arcade.root / "G" / "data" / "initials.dat";
+    const auto initials = h.root / "G" / "data" / "initials.dat";
     if (want_initials && std::string(c.initials_file) != "<dir>") {
-        EXPECT_EQ(arcade.read("G/data/initials.dat"), c.initials_file);
+        EXPECT_EQ(h.read_bytes("G/data/initials.dat"), c.initials_file);
     } else if (!want_initials) {
         EXPECT_FALSE(std::filesystem::exists(initials));
     }
@@ -85,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, nullptr},
         FolderCase{"ScoreAndInitials",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
-                    {"data/hiscore.dat", ArcadeFolder::ints({4711})}, {"data/initials.dat", "ABC\r\n"}},
+                    {"data/hiscore.dat", ints({4711})}, {"data/initials.dat", "ABC\r\n"}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 4711, "Top Score: 4711 ... ABC", true, "ABC\r\n"},
         FolderCase{"ScoreZeroCreatesInitials",
-                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ArcadeFolder::ints({0})}},
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ints({0})}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, "???\r\n"},
         FolderCase{"ScoreWithoutInitialsCreatesThem",
-                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ArcadeFolder::ints({90})}},
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ints({90})}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 90, "Top Score: 90 ... ???", true, "???\r\n"},
         FolderCase{"ShortScoreFileReadAsTheGameReadsIt",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", std::string("\x39\x30", 2)}},
@@ -101,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, nullptr},
         FolderCase{"InitialsFolderKeepsTheMark",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
-                    {"data/hiscore.dat", ArcadeFolder::ints({7})}, {"data/initials.dat", "<dir>"}},
+                    {"data/hiscore.dat", ints({7})}, {"data/initials.dat", "<dir>"}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 7, "Top Score: 7 ... ???", true, "<dir>"},
         FolderCase{"DamagedScreenshotListedWithoutPicture",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", "\x89PNG\r\n\x1a\nbroken"}},
@@ -117,26 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FolderCase>& i) { return std::string(i.param.name); });
 
 TEST(GameRecords, FileNamesMatchWithoutRegardToCase) {
-    platform::testing::EnableTestMode();
-    ArcadeFolder arcade;
-    arcade.write("Game/Data/INFO.DAT", "Title\r\n");
-    arcade.write("Game/Data/ScreenShot.PNG", ArcadeFolder::screenshot_bytes());
-    arcade.write("Game/Data/HiScore.dat", ArcadeFolder::ints({3}));
-    arcade.write("Game/Data/Initials.DAT", "XY\r\n");
+    FrontendHarness h;
+    h.write_bytes("Game/Data/INFO.DAT", "Title\r\n");
+    h.write_bytes("Game/Data/ScreenShot.PNG", game_folders::screenshot_bytes());
+    h.write_bytes("Game/Data/HiScore.dat", ints({3}));
+    h.write_bytes("Game/Data/Initials.DAT", "XY\r\n");
     auto g = read_game("game");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->b_sc, "Top Score: 3 ... XY");
-    EXPECT_FALSE(std::filesystem::exists(arcade.root / "Game/Data/initials.dat"));  // not made twice
+    EXPECT_FALSE(std::filesystem::exists(h.root / "Game/Data/initials.dat"));  // not made twice
 }
 
 TEST(GameRecords, InitialsAreWrittenAsOneCrLfLineAndLostQuietlyWithoutADataFolder) {
-    platform::testing::EnableTestMode();
-    ArcadeFolder arcade;
-    arcade.add_game("G", "Game");
+    FrontendHarness h;
+    game_folders::add_game(h, "G", "Game");
     frontend::write_initials("G", "abc");
-    EXPECT_EQ(arcade.read("G/data/initials.dat"), "abc\r\n");
+    EXPECT_EQ(h.read_bytes("G/data/initials.dat"), "abc\r\n");
     frontend::write_initials("Gone", "abc");  // no such folder: nothing happens
-    EXPECT_FALSE(arcade.exists("Gone"));
+    EXPECT_FALSE(h.exists("Gone"));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "arcade_folder.h"
+#include "game_folders.h"
+#include "harness.h"
 #include "frontend/game_safety.h"
 #include "platform/testing.h"
 
@@ -28,13 +29,12 @@ void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
 class GameProgramTest : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(GameProgramTest, NamesOneFileOfTheGamesFolder) {
-    platform::testing::EnableTestMode();
     const ProgramCase& c = GetParam();
-    ArcadeFolder arcade;
-    arcade.write("Game/Prog", "#!/bin/sh\n");
-    arcade.write("Game/Other.exe", "#!/bin/sh\n");
-    arcade.write("Game/data/info.dat", "x");
-    arcade.write("Outside/evil", "#!/bin/sh\n");
+    FrontendHarness h;
+    h.write_bytes("Game/Prog", "#!/bin/sh\n");
+    h.write_bytes("Game/Other.exe", "#!/bin/sh\n");
+    h.write_bytes("Game/data/info.dat", "x");
+    h.write_bytes("Outside/evil", "#!/bin/sh\n");
     auto p = find_game_program("Game", c.app_file, "Game");
     EXPECT_EQ(p.file, c.started);
     EXPECT_EQ(p.problem.empty(), std::string(c.started) != "") << p.problem;
