@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: asset_tool <sample|crawlex> <source folder> <output folder>\n");
+        std::fprintf(stderr, "usage: asset_tool <sample|crawlex|frontend> <source folder> <output folder>\n");
         return 2;
     }
     const std::string program = argv[1], src = argv[2], out = argv[3];
@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
             assets::make_sample(src, out);
         } else if (program == "crawlex") {
             assets::make_crawlex(src, out);
+        } else if (program == "frontend") {
+            assets::make_frontend(src, out);
         } else {
             std::fprintf(stderr, "asset_tool: unknown program '%s'\n", program.c_str());
             return 2;

@@ -58,10 +58,12 @@ TEST(Carousel, ThreeGamesStandAtSixtyThreeTwentyAndFiveEightyWithTheMiddleOneSel
     EXPECT_EQ(cur_folder, "bravo");
     EXPECT_EQ(cur_app_file, "game");
     EXPECT_EQ(cur_info_url, "games/bravo.html");
-    // The frame's left edge: the selected game's at full alpha, the
-    // neighbours' at half alpha over the clear colour (2, 5, 10).
+    // The frames' edges (the picture is 200x150 in a 204x154 frame): the
+    // selected game's at full alpha, the neighbours' at half alpha over the
+    // clear colour (2, 5, 10).
     EXPECT_EQ(pt::ReadPixel(320 - 101, 262), 0x320564u);
-    EXPECT_EQ(pt::ReadPixel(60 - 101, 262), 0x1a0537u);
+    EXPECT_EQ(pt::ReadPixel(320 + 101, 262), 0x320564u);
+    EXPECT_EQ(pt::ReadPixel(60 + 101, 262), 0x1a0537u);
     EXPECT_EQ(pt::ReadPixel(580 - 101, 262), 0x1a0537u);
     // Between the frames the clear colour stays.
     EXPECT_EQ(pt::ReadPixel(190, 262), 0x02050au);

@@ -29,26 +29,26 @@ void delete_through_the_confirm(FrontendHarness& h) {
 
 TEST(GameFolderActions, DeleteRemovesOnlyTheCentredGameAndNeverFollowsALink) {
     FrontendHarness h;
-    game_folders::add_game(h, "Keep", "Keep");
-    game_folders::add_game(h, "Doomed", "Doomed");
+    game_folders::add_game(h, "Crawlex", "Crawlex");
+    game_folders::add_game(h, "Crawlex Copy", "Crawlex Copy");
     // Outside the arcade: a folder and a file that links inside the game
     // folder point to.
     const fs::path outside = h.root.string() + "-outside";
     fs::create_directories(outside / "stuff");
     std::ofstream(outside / "stuff" / "precious.txt") << "keep me";
-    fs::create_directory_symlink(outside / "stuff", h.root / "Doomed" / "linked-folder");
-    fs::create_symlink(outside / "stuff" / "precious.txt", h.root / "Doomed" / "data" / "linked-file");
+    fs::create_directory_symlink(outside / "stuff", h.root / "Crawlex Copy" / "linked-folder");
+    fs::create_symlink(outside / "stuff" / "precious.txt", h.root / "Crawlex Copy" / "data" / "linked-file");
     auto fields = FrontendHarness::default_fields();
     fields[6] = 0;
     h.write_settings(fields);
     h.start_quick();
     h.frame_with_key(platform::kKeyRight);
     h.frames(30);
-    ASSERT_EQ(cur_folder, "Doomed");
+    ASSERT_EQ(cur_folder, "Crawlex Copy");
 
     delete_through_the_confirm(h);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(h.root / "Doomed")));
-    EXPECT_TRUE(h.exists("Keep/data/info.dat"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(h.root / "Crawlex Copy")));
+    EXPECT_TRUE(h.exists("Crawlex/data/info.dat"));
     EXPECT_EQ(game_folders::read_file(outside / "stuff" / "precious.txt"), "keep me");
     EXPECT_EQ(game_count, 1);
     EXPECT_EQ(settings.cur_game, 0);

@@ -28,7 +28,10 @@ int count_prefix(const std::vector<std::string>& lines, const std::string& prefi
 
 std::string settings_line(const std::vector<int>& fields) {
     std::string s = "settings";
-    for (int v : fields) s += " " + std::to_string(v);
+    for (int v : fields) {
+        s += ' ';
+        s += std::to_string(v);
+    }
     return s;
 }
 

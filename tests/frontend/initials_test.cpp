@@ -94,11 +94,13 @@ TEST_F(InitialsFixture, ThePadWheelMovesOnceAPushWrapsAndPicksLetters) {
     const int pad = pt::AttachPad();
     wheel_index = 0;
     pt::SetPadAxis(pad, 0, -1.0f);  // held left for many frames: one step, frames go on
+    h.frame();
+    EXPECT_EQ(wheel_index, 25);  // from "A" back to "Z"
+    EXPECT_EQ(blink_phase, 1);   // shown at once
     const long before = pt::FrameCount();
     h.frames(120);
     EXPECT_EQ(pt::FrameCount() - before, 120);
-    EXPECT_EQ(wheel_index, 25);  // from "A" back to "Z"
-    EXPECT_EQ(blink_phase, 1);
+    EXPECT_EQ(wheel_index, 25);
     pt::SetPadAxis(pad, 0, 0.0f);
     h.frame();
     pt::SetPadAxis(pad, 0, 1.0f);
