@@ -139,7 +139,7 @@ TEST(Carousel, ARescanEndsAScrollWithAGameAtTheCentre) {
     EXPECT_EQ(cur_folder, "Alpha");
 }
 
-TEST(Carousel, TheSelectedGameShowsTitleScoreAndInitialsUnderTheSkin) {
+TEST(Carousel, TheSelectedGameShowsItsScoreLineWithInitials) {
     FrontendHarness h;
     game_folders::add_game(h, "Crawlex", "Crawlex");
     h.write_ints("Crawlex/data/hiscore.dat", {4711});
