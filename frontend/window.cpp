@@ -1,19 +1,19 @@
 #include "frontend/window.h"
 
 #include "platform/platform.h"
+#include "shell/shell.h"
 
 namespace frontend {
 
 using namespace platform;
 
 void place_window() {
-    const WindowHandle window = GetActiveWindow();
-    const WindowRect desktop = GetWindowRect(GetDesktopWindow());
-    const WindowRect outer = GetWindowRect(window);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    SetWindowPos(window, (desktop.right - width) / 2, TruncateToInt(static_cast<float>(desktop.bottom - height) / 3.5f));
-    SetWindowIcon(window, ExtractProgramIcon(ProgramFilePath()));
+    // The shell's centring, with the front-end's divisors.
+    shell::Config config = shell::config();
+    config.frontend_centring = true;
+    shell::configure(config);
+    shell::center_window(GetActiveWindow());
+    shell::set_window_icon(ProgramFilePath(), GetActiveWindow());
 }
 
 }  // namespace frontend

@@ -17,12 +17,13 @@ private:
     std::shared_ptr<ImageData> d_;
 };
 
-enum ImageFlags { kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
+// kDefaultImageFlags stands for the flags of SetDefaultImageFlags.
+enum ImageFlags { kDefaultImageFlags = -1, kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
 
-// flags -1: the default flags of SetDefaultImageFlags. The path is a file or
+// flags kDefaultImageFlags: those of SetDefaultImageFlags. The path is a file or
 // an "incbin::" name. Null when missing or not a PNG.
-TImage LoadImageResource(const std::string& path, int flags = -1);
-TImage CreateBlankImage(int width, int height, int frames = 1, int flags = -1);
+TImage LoadImageResource(const std::string& path, int flags = kDefaultImageFlags);
+TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);
 void SetAutoCentreHandle(int on);
 void CentreImageHandle(const TImage& image);

@@ -8,7 +8,8 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev
   fonts-dotgothic16 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  fonts-roboto-unhinted
+  xvfb xauth xdotool x11-utils imagemagick xfonts-base
 )
 
 missing=()

@@ -1,8 +1,8 @@
 // The front-end's console skin, its backdrop and its icon.
 #include <algorithm>
 #include <cmath>
-#include "crawlex_art.h"
 #include "frontend_art.h"
+#include "lettering.h"
 
 namespace assets::frontend {
 
@@ -153,7 +153,7 @@ void marquee(Canvas& c, const SpriteSet& font) {
             c.blend(x, y, rgb(255, 200, 120), 0.18f);
         }
     }
-    Canvas name = ::assets::crawlex::block_text(font, "BRINDLE ARCADE", 6, 7, rgb(255, 246, 170), rgb(255, 120, 30), 4);
+    Canvas name = block_text(font, "BRINDLE ARCADE", 6, 7, rgb(255, 246, 170), rgb(255, 120, 30), 4);
     const int nx = 320 - name.width() / 2, ny = 18;
     c.paste(name, nx, ny);
     // A neon rule under the name, with a diamond at its middle.

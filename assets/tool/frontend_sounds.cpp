@@ -4,23 +4,11 @@
 #include "frontend_art.h"
 #include "ogg_write.h"
 #include "synth.h"
+#include "voices.h"
 
 namespace assets::frontend {
 
 namespace {
-
-float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
-
-Voice tone(Wave w, float start, float length, float f0, float f1, float volume = 1.0f) {
-    Voice v;
-    v.wave = w;
-    v.start = start;
-    v.length = length;
-    v.f0 = f0;
-    v.f1 = f1;
-    v.volume = volume;
-    return v;
-}
 
 // A bell-like note of a jingle: held a little, then dying away.
 Voice chime(Wave w, float start, float length, int midi, float volume) {
