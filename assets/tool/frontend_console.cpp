@@ -289,16 +289,16 @@ Canvas make_backdrop() {
         if (b > 0.75f) c.glow(x, y, 4.0f, star, 0.5f);
     }
     // The sun, banded towards its foot.
-    const float sx = 320, sy = 262, sr = 92;
+    const float sx = 320, sy = 288, sr = 88;
     c.glow(sx, sy, sr * 1.9f, rgb(255, 60, 120), 0.45f);
     for (int y = static_cast<int>(sy - sr); y < horizon; ++y)
         for (int x = static_cast<int>(sx - sr); x <= static_cast<int>(sx + sr); ++x) {
             const float dx = fx(x) + 0.5f - sx, dy = fx(y) + 0.5f - sy;
             if (dx * dx + dy * dy > sr * sr) continue;
             const float t = (fx(y) - (sy - sr)) / (2 * sr);
-            if (t > 0.5f) {
-                const float band = std::fmod(fx(y) - (sy - sr), 12.0f);
-                const float gap = (t - 0.5f) * 16.0f;
+            if (t > 0.42f) {
+                const float band = std::fmod(fx(y) - (sy - sr), 11.0f);
+                const float gap = (t - 0.42f) * 14.0f;
                 if (band < gap) continue;
             }
             c.set(x, y, mix(rgb(255, 214, 90), rgb(250, 40, 120), t));
@@ -308,7 +308,7 @@ Canvas make_backdrop() {
         for (int x = 0; x < 640; ++x) {
             const float u = fx(x) * freq + phase;
             const float h = height * (0.5f + 0.3f * std::sin(u) + 0.2f * std::sin(u * 2.7f + 1.3f)) *
-                            (0.35f + 0.65f * std::pow(std::abs(fx(x) - 320.0f) / 320.0f, 0.8f));
+                            (0.12f + 0.88f * std::pow(std::abs(fx(x) - 320.0f) / 320.0f, 0.9f));
             for (int y = static_cast<int>(base - h); y < horizon; ++y) c.set(x, y, col);
             c.set(x, static_cast<int>(base - h), mix(col, rgb(255, 80, 200), 0.6f));
         }
@@ -323,16 +323,21 @@ Canvas make_backdrop() {
         for (int y = horizon; y < 480; ++y) {
             const float t = fx(y - horizon) / fx(480 - horizon);
             const float x = 320.0f + (bottom_x - 320.0f) * t;
-            const float a = 0.25f + 0.75f * t;
+            // Faint where the lines crowd towards the horizon.
+            const float a = 0.9f * std::pow(t, 1.3f);
             c.add(static_cast<int>(x), y, neon, a);
             c.add(static_cast<int>(x) + 1, y, neon, a * 0.35f);
         }
     }
-    for (int i = 1; i < 40; ++i) {
-        const float z = fx(i) * 0.6f;
-        const int y = horizon + static_cast<int>(180.0f / (1.0f + 4.0f / z) * 1.25f);
-        if (y >= 480) break;
-        const float a = 0.3f + 0.7f * fx(y - horizon) / 180.0f;
+    // Cross lines at even steps of distance: far apart near the viewer,
+    // closing in towards the horizon, left out where they would crowd.
+    int last_y = 1 << 20;
+    for (int i = 0; i < 200; ++i) {
+        const float d = 1.0f + fx(i) * 0.45f;
+        const int y = horizon + static_cast<int>(180.0f / d);
+        if (last_y - y < 4) break;
+        last_y = y;
+        const float a = 0.15f + 0.8f * std::pow(fx(y - horizon) / 180.0f, 0.8f);
         for (int x = 0; x < 640; ++x) {
             c.add(x, y, neon, a);
             c.add(x, y + 1, neon, a * 0.3f);

@@ -51,7 +51,7 @@ app_pid=$!
 title="Brindle Arcade - v1.19"
 app_window() { xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" 'index($0, t) && / 640x480\+/ {print $1; exit}'; }
 window=""
-for _ in $(seq 40); do
+for _ in $(seq 120); do
     kill -0 "$app_pid" 2>/dev/null || { echo "the front-end ended early" >&2; cat "$work/app.log" >&2; exit 1; }
     window=$(app_window)
     [ -n "$window" ] && break
@@ -61,16 +61,18 @@ done
 xdotool windowfocus "$window" 2>/dev/null || true
 
 # The splash takes about eight seconds and the console's zoom one more; a
-# click skips each of them.
-sleep 2
-for _ in 1 2 3; do
+# click skips each of them. Click and look until the console shows (a slow,
+# sanitized build under load takes a while to start).
+colours=0
+for _ in $(seq 60); do
+    kill -0 "$app_pid" 2>/dev/null || { echo "the front-end ended early" >&2; cat "$work/app.log" >&2; exit 1; }
     xdotool mousemove --window "$window" 320 60 click 1 2>/dev/null || true
-    sleep 0.7
+    sleep 1
+    import -window root "$work/shot.png"
+    colours=$(convert "$work/shot.png" -format '%k' info:)
+    [ "$colours" -ge 200 ] && break
 done
-sleep 1
-import -window root "$work/shot.png"
 [ -n "${FRONTEND_SMOKE_SHOT:-}" ] && cp "$work/shot.png" "$FRONTEND_SMOKE_SHOT"
-colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot colours: $colours"
 if [ "$colours" -lt 200 ]; then
     echo "the screen does not show the console" >&2
@@ -79,7 +81,7 @@ fi
 
 # Escape asks "Exit Brindle Arcade?"; Return answers OK; the console zooms
 # out and the program ends.
-for _ in $(seq 10); do
+for _ in $(seq 30); do
     kill -0 "$app_pid" 2>/dev/null || break
     box=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$title\":" 'index($0, t) && !/ 640x480\+/ {print $1; exit}')
     if [ -n "$box" ]; then
