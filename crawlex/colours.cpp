@@ -1,6 +1,7 @@
 #include "crawlex/colours.h"
 
 #include "crawlex/globals.h"
+#include "crawlex/sheet.h"
 #include "platform/draw.h"
 #include "platform/text.h"
 
@@ -9,15 +10,6 @@ namespace crawlex {
 using namespace platform;
 
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-// Ids 1 to 5: red, green, blue, magenta, yellow.
-constexpr Rgb kColours[5] = {
-    {196, 2, 2}, {43, 230, 0}, {0, 6, 230}, {196, 2, 153}, {255, 252, 5},
-};
 
 int random_colour_id() { return TruncateToInt(RandomBetween(5.0f, 0.0f) + 1.0f); }
 
@@ -32,8 +24,8 @@ void pick_pair(int& first, int& second) {
 }  // namespace
 
 int set_colour(int id) {
-    if (id >= 1 && id <= 5) {
-        const Rgb& c = kColours[id - 1];
+    if (id >= 1 && id <= sheet::kTintCount) {
+        const sheet::Tint& c = sheet::kTints[id - 1];
         SetDrawColour(c.r, c.g, c.b);
     }
     return 0;

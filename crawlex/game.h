@@ -4,6 +4,10 @@
 
 namespace crawlex {
 
+// Hands Crawlex's ways to the common game shell: eye offset in the 3D-mode
+// file, scan lines by the retro option, pointer step 4, one music track.
+void configure_shell();
+
 // Registers the embedded files, reads the settings, opens the display,
 // creates the objects, loads the media and files and shows the logo splash.
 void start_up();

@@ -5,12 +5,10 @@
 #include "crawlex/mushroom.h"
 #include "crawlex/particles.h"
 #include "crawlex/player.h"
-#include "shell/bndraw.h"
 
 namespace crawlex {
 
 int game_state = 0;
-int quit_flag = 0;
 int play_phase = 0;
 int stage = 0;
 int seg_count = 0;
@@ -18,30 +16,16 @@ int crawl_speed = 0;
 int bonus_index = 0;
 int bonus_tick = 0;
 int gameover_tmr = 0;
-int hiscore = 0;
 int versus = 0;
-int holo = 0;
-int retro_fx = 0;
 int num_pads = 0;
-float music_volume = 1.0f;
-float sfx_volume = 1.0f;
 int music_level = 10;
 int sfx_level = 10;
-
-int mode_3d = 0;
-int windowed = 0;
-int g_dpth = 0;
-int gfx_depth = 0;
-float gp_l = -1, gp_r = 1, gp_u = -1, gp_d = 1;
-float gp1_l = -1, gp1_r = 1, gp1_u = -1, gp1_d = 1;
-int menu_x = 0, menu_y = 0;
 
 int p1_col = 0, p2_col = 0;
 int mush_col_a = 0, mush_col_b = 0;
 int crawl_col_a = 0, crawl_col_b = 0;
 int insect_col_a = 0, insect_col_b = 0;
 
-std::shared_ptr<bndraw_tag> draw;
 std::shared_ptr<player_tag> p1;
 std::shared_ptr<player_tag> p2;
 std::array<std::shared_ptr<insect_tag>, kInsectCount> insects;
@@ -59,7 +43,6 @@ platform::TImage img_pointer;
 platform::TImageFont font;
 platform::TSound snd_flea, snd_p1shot, snd_p2shot, snd_bonus, snd_shroom, snd_thump;
 platform::TSound snd_explode, snd_spider, snd_x1life, snd_scorpion, snd_stage, snd_mosquito;
-platform::TChannel music_channel;
 
 std::array<std::string, 2> onoff_labels;
 std::array<std::string, 11> volume_labels;

@@ -9,10 +9,10 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/list.h"
+#include "shell/shell.h"
 
 namespace crawlex {
 
-class bndraw_tag;
 class player_tag;
 class mushroom_tag;
 class crawlex_tag;
@@ -29,9 +29,48 @@ inline constexpr int kStateGameOver = 5;
 inline constexpr int kMushroomCount = 90;
 inline constexpr int kInsectCount = 4;
 
+// What the game shares with the common game shell, under the same names:
+// 3D mode and eye offset, retro option, settings, pad calibration, menu
+// pointer, volumes, music channel, best score, quit flag, drawing object.
+using shell::bndraw_tag;
+using shell::draw;
+using shell::g_dpth;
+using shell::gfx_depth;
+using shell::gp1_d;
+using shell::gp1_l;
+using shell::gp1_r;
+using shell::gp1_u;
+using shell::gp_d;
+using shell::gp_l;
+using shell::gp_r;
+using shell::gp_u;
+using shell::hiscore;
+using shell::holo;
+using shell::menu_x;
+using shell::menu_y;
+using shell::mode_3d;
+using shell::music_channel;
+using shell::music_volume;
+using shell::quit_flag;
+using shell::retro_fx;
+using shell::sfx_volume;
+using shell::windowed;
+
+// The shell's operations.
+using shell::draw_scan_lines;
+using shell::load_save_3d_mode;
+using shell::load_save_hiscore;
+using shell::load_settings;
+using shell::open_display;
+using shell::pad_pointer;
+using shell::pause_when_suspended;
+using shell::play_music;
+using shell::play_sfx;
+using shell::present_frame;
+using shell::show_logo;
+
 // Game flow and options.
 extern int game_state;
-extern int quit_flag;
 extern int play_phase;
 extern int stage;
 extern int seg_count;
@@ -39,24 +78,10 @@ extern int crawl_speed;
 extern int bonus_index;
 extern int bonus_tick;
 extern int gameover_tmr;
-extern int hiscore;
 extern int versus;
-extern int holo;
-extern int retro_fx;
 extern int num_pads;
-extern float music_volume;
-extern float sfx_volume;
 extern int music_level;
 extern int sfx_level;
-
-// 3D mode, settings and pointer (common game shell).
-extern int mode_3d;
-extern int windowed;
-extern int g_dpth;
-extern int gfx_depth;
-extern float gp_l, gp_r, gp_u, gp_d;
-extern float gp1_l, gp1_r, gp1_u, gp1_d;
-extern int menu_x, menu_y;
 
 // Colour ids of the current scheme.
 extern int p1_col, p2_col;
@@ -65,7 +90,6 @@ extern int crawl_col_a, crawl_col_b;
 extern int insect_col_a, insect_col_b;
 
 // Objects.
-extern std::shared_ptr<bndraw_tag> draw;
 extern std::shared_ptr<player_tag> p1;
 extern std::shared_ptr<player_tag> p2;
 extern std::array<std::shared_ptr<insect_tag>, kInsectCount> insects;
@@ -84,7 +108,6 @@ extern platform::TImage img_pointer;
 extern platform::TImageFont font;
 extern platform::TSound snd_flea, snd_p1shot, snd_p2shot, snd_bonus, snd_shroom, snd_thump;
 extern platform::TSound snd_explode, snd_spider, snd_x1life, snd_scorpion, snd_stage, snd_mosquito;
-extern platform::TChannel music_channel;
 
 // Menu texts.
 extern std::array<std::string, 2> onoff_labels;

@@ -3,6 +3,7 @@
 #include "crawlex/colours.h"
 #include "crawlex/globals.h"
 #include "crawlex/player.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 
@@ -11,10 +12,6 @@ namespace crawlex {
 using namespace platform;
 
 namespace {
-
-// Where the sprite sheet holds its frames.
-constexpr int kTileFrames = 31;
-constexpr int kInsectFrames = 12;
 
 // Text colour of the score line and of the menus.
 void text_colour() { SetDrawColour(200, 200, 10); }
@@ -41,9 +38,9 @@ int load_media() {
     font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, kFontSmooth);
     SelectImageFont(font);
 
-    img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", -1);
-    img_pointer = LoadImageResource("incbin::graphx\\pointer.png", -1);
-    TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", -1);
+    img_bg = LoadImageResource("incbin::graphx\\crawlex_bg.png", kDefaultImageFlags);
+    img_pointer = LoadImageResource("incbin::graphx\\pointer.png", kDefaultImageFlags);
+    TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", kDefaultImageFlags);
 
     // Cut the frames out of the sheet by drawing it and grabbing the back
     // buffer; the next frame clears what is left there.
@@ -53,22 +50,23 @@ int load_media() {
     SetBlendMode(kMaskBlend);
     SetDrawTransform(0, 1, 1);
     DrawImageFrame(sheet, 0, 0, 0);
-    GrabImageFromScreen(img_logo, 1, 37, 0);
-    for (int i = 0; i < kTileFrames; ++i) GrabImageFromScreen(img_tiles, 1 + 11 * i, 1, i);
-    for (int i = 0; i < kInsectFrames; ++i) GrabImageFromScreen(img_insects, 1 + 21 * i, 14, i);
+    GrabImageFromScreen(img_logo, sheet::kLogoX, sheet::kLogoY, 0);
+    for (int i = 0; i < sheet::kTileFrames; ++i) GrabImageFromScreen(img_tiles, sheet::tile_x(i), sheet::kTileY, i);
+    for (int i = 0; i < sheet::kInsectFrames; ++i)
+        GrabImageFromScreen(img_insects, sheet::insect_x(i), sheet::kInsectY, i);
 
-    snd_flea = TSound::Load("data\\flea.ogg", 0);
-    snd_p1shot = TSound::Load("data\\p1shot.ogg", 0);
-    snd_p2shot = TSound::Load("data\\p2shot.ogg", 0);
-    snd_bonus = TSound::Load("data\\bonus.ogg", 0);
-    snd_shroom = TSound::Load("data\\shroom.ogg", 0);
-    snd_thump = TSound::Load("data\\thump.ogg", 0);
-    snd_explode = TSound::Load("data\\explode.ogg", 0);
-    snd_spider = TSound::Load("data\\spider.ogg", 0);
-    snd_x1life = TSound::Load("data\\x1life.ogg", 0);
-    snd_scorpion = TSound::Load("data\\scorpion.ogg", 0);
-    snd_stage = TSound::Load("data\\stage.ogg", 0);
-    snd_mosquito = TSound::Load("data\\mosquito.ogg", 0);
+    snd_flea = TSound::Load("data\\flea.ogg", kSoundOnce);
+    snd_p1shot = TSound::Load("data\\p1shot.ogg", kSoundOnce);
+    snd_p2shot = TSound::Load("data\\p2shot.ogg", kSoundOnce);
+    snd_bonus = TSound::Load("data\\bonus.ogg", kSoundOnce);
+    snd_shroom = TSound::Load("data\\shroom.ogg", kSoundOnce);
+    snd_thump = TSound::Load("data\\thump.ogg", kSoundOnce);
+    snd_explode = TSound::Load("data\\explode.ogg", kSoundOnce);
+    snd_spider = TSound::Load("data\\spider.ogg", kSoundOnce);
+    snd_x1life = TSound::Load("data\\x1life.ogg", kSoundOnce);
+    snd_scorpion = TSound::Load("data\\scorpion.ogg", kSoundOnce);
+    snd_stage = TSound::Load("data\\stage.ogg", kSoundOnce);
+    snd_mosquito = TSound::Load("data\\mosquito.ogg", kSoundOnce);
     return 0;
 }
 

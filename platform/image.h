@@ -18,7 +18,8 @@ private:
     std::shared_ptr<ImageData> d_;
 };
 
-enum ImageFlags { kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
+// kDefaultImageFlags stands for the flags of SetDefaultImageFlags.
+enum ImageFlags { kDefaultImageFlags = -1, kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
 
 // Limits of the pictures LoadImageResource takes. The largest picture any
 // program loads is a 640x480 backdrop or skin (a user's own included); a
@@ -29,10 +30,10 @@ constexpr int kMaxPictureSide = 4096;                   // pixels, either side
 constexpr long kMaxPicturePixels = 1920L * 1200;        // 7.5 times 640x480
 constexpr std::size_t kMaxPictureFileBytes = 16u << 20; // 16 MB
 
-// flags -1: the default flags of SetDefaultImageFlags. The path is a file or
-// an "incbin::" name. Null when missing, not a PNG or beyond the limits.
-TImage LoadImageResource(const std::string& path, int flags = -1);
-TImage CreateBlankImage(int width, int height, int frames = 1, int flags = -1);
+// flags kDefaultImageFlags: those of SetDefaultImageFlags. The path is a file
+// or an "incbin::" name. Null when missing, not a PNG or beyond the limits.
+TImage LoadImageResource(const std::string& path, int flags = kDefaultImageFlags);
+TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);
 void SetAutoCentreHandle(int on);
 void CentreImageHandle(const TImage& image);

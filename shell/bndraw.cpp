@@ -1,11 +1,13 @@
 #include "shell/bndraw.h"
 
+#include "shell/shell.h"
+
 #include "platform/draw.h"
 #include "platform/file.h"
 #include "platform/font.h"
 #include "platform/text.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
@@ -50,12 +52,7 @@ int bndraw_tag::i3d(const TImage& img, float x, float y, int frame, float eye, f
     return 0;
 }
 
-#if SHELL_T3D_COUNT
 int bndraw_tag::t3d(const std::string& text, float x, float y, float eye, int centre, int count) {
-#else
-int bndraw_tag::t3d(const std::string& text, float x, float y, float eye, int centre) {
-    const int count = 1;
-#endif
     if (centre != 0) {
         // Centred by the scales last given to sip, not the current ones.
         x = x - static_cast<float>(MeasureTextWidth(text)) * txt_xs / 2;
@@ -96,9 +93,7 @@ int load_save_3d_mode(int action) {
         // that cannot be opened leaves the values as they are.
         if (GetPathType(kModeFile) == PathType::File) {
             if (TStream in = OpenFileForReading(kModeFile)) {
-#if SHELL_HOLO
-                holo = in.ReadInt();
-#endif
+                if (config().holo_in_mode_file) holo = in.ReadInt();
                 mode_3d = in.ReadInt();
                 TIO::Close(in);
                 // A damaged or foreign file may hold any number; only 0 to 4
@@ -109,9 +104,7 @@ int load_save_3d_mode(int action) {
     } else if (action == 2) {
         // A file that cannot be written is skipped.
         if (TStream out = OpenFileForWriting(kModeFile)) {
-#if SHELL_HOLO
-            out.WriteInt(holo);
-#endif
+            if (config().holo_in_mode_file) out.WriteInt(holo);
             out.WriteInt(mode_3d);
             TIO::Close(out);
         }
@@ -123,4 +116,4 @@ int load_save_3d_mode(int action) {
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "platform/image.h"
-#include "shell_config.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 class bndraw_tag {
 public:
@@ -25,15 +24,14 @@ public:
     int sip(int blend, float alpha, float rot, float xs, float ys);
     // One frame of an image as `count` eye pairs in 3D, or once plainly.
     int i3d(const platform::TImage& img, float x, float y, int frame, float eye, float rot_offset, int count);
-#if SHELL_T3D_COUNT
-    int t3d(const std::string& text, float x, float y, float eye, int centre, int count);
-#else
-    int t3d(const std::string& text, float x, float y, float eye, int centre);
-#endif
+    // A text as `count` eye pairs in 3D (Crawlex passes a count; the other
+    // games draw one pair), or once plainly.
+    int t3d(const std::string& text, float x, float y, float eye, int centre, int count = 1);
 };
 
-// 1 reads the 3D-mode file, 2 writes it; then, whatever the action, applies
-// the eye colours of mode_3d.
+// 1 reads the 3D-mode file, 2 writes it (with `holo` first where the
+// configuration says so); then, whatever the action, applies the eye colours
+// of mode_3d.
 int load_save_3d_mode(int action);
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

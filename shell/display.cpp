@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
@@ -46,4 +46,4 @@ int open_display() {
 
 void present_frame() { PresentFrame(windowed != 0 ? kPresentVSync : kPresentPaced); }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

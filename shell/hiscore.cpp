@@ -2,33 +2,30 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-#ifndef SHELL_BEST_SCORE
-#define SHELL_BEST_SCORE hiscore
-#endif
-
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
 int load_save_hiscore(int action) {
+    int& best = config().best_score ? config().best_score() : hiscore;
     const char* path = "data\\hiscore.dat";
     if (action != 0) {
         // A file that cannot be written is skipped.
         if (TStream out = OpenFileForWriting(path)) {
-            out.WriteInt(SHELL_BEST_SCORE);
+            out.WriteInt(best);
             TIO::Close(out);
         }
         return 0;
     }
     // No file, a folder of that name or a file that does not open: 0.
-    SHELL_BEST_SCORE = 0;
+    best = 0;
     if (GetPathType(path) == PathType::File) {
         if (TStream in = OpenFileForReading(path)) {
-            SHELL_BEST_SCORE = in.ReadInt();
+            best = in.ReadInt();
             TIO::Close(in);
         }
     }
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

@@ -5,11 +5,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-#ifndef SHELL_LOGO_BACKDROP
-#define SHELL_LOGO_BACKDROP() platform::ClearBackBuffer()
-#endif
-
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
@@ -17,15 +13,18 @@ int show_logo(int vertical_offset) {
     float alpha = 1.0f;
     float scale = 0.1f;  // in 2D only a frame counter
     float depth = -4.0f;
-    TImage logo = LoadImageResource("incbin::graphx\\bnlogo.png", -1);
+    TImage logo = LoadImageResource("incbin::graphx\\bnlogo.png", kDefaultImageFlags);
     CentreImageHandle(logo);
     const float cx = static_cast<float>(GetGraphicsWidth() / 2);
     const float cy = static_cast<float>(GetGraphicsHeight() / 2 + vertical_offset);
-#ifdef SHELL_LOGO_START
-    SHELL_LOGO_START();
-#endif
+    const Config& c = config();
+    if (c.logo_start) c.logo_start();
     do {
-        SHELL_LOGO_BACKDROP();
+        if (c.logo_backdrop) {
+            c.logo_backdrop();
+        } else {
+            ClearBackBuffer();
+        }
         SetDrawColour(255, 255, 255);
         if (mode_3d != 0) {
             draw->sip(kLightBlend, alpha, 0, scale, scale);
@@ -64,4 +63,4 @@ int show_logo(int vertical_offset) {
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

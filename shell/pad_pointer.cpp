@@ -3,12 +3,12 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
 int pad_pointer() {
-    const int step = SHELL_POINTER_STEP;
+    const int step = config().pointer_step;
     menu_x = PointerX();
     menu_y = PointerY();
     if (PadAxisX(0) == gp_l) {
@@ -30,4 +30,4 @@ int pad_pointer() {
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

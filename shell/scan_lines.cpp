@@ -2,13 +2,14 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
-#if SHELL_SCAN_LINES_RETRO
+namespace {
+
 // Drawn while the game's "Retro line FX" option is on, over the whole display.
-int draw_scan_lines(int level) {
+int retro_lines(int level) {
     if (retro_fx == 0) return 0;
     SetDrawColour(level, level, level);
     SetDrawScale(1, 1);
@@ -21,10 +22,9 @@ int draw_scan_lines(int level) {
     SetDrawColour(255, 255, 255);
     return 0;
 }
-#else
 // Drawn while 3D is off; the colour stays and scale and rotation are the
 // caller's.
-int draw_scan_lines(int level) {
+int lines_without_3d(int level) {
     if (mode_3d != 0) return 0;
     SetDrawColour(level, level, level);
     SetBlendMode(kSolidBlend);
@@ -32,6 +32,10 @@ int draw_scan_lines(int level) {
     SetBlendMode(kMaskBlend);
     return 0;
 }
-#endif
+}  // namespace
 
-}  // namespace SHELL_NAMESPACE
+int draw_scan_lines(int level) {
+    return config().scan_lines == ScanLines::RetroOption ? retro_lines(level) : lines_without_3d(level);
+}
+
+}  // namespace shell

@@ -1,33 +1,111 @@
-// The common game shell: settings reader and display, window icon and
-// centring, logo splash, sounds, inactive-window pause, pad pointer, scan
-// lines and best-score file. Built once per game with its shell_config.h,
-// found on the game's include path, which includes the game's globals and
-// defines:
-//   SHELL_NAMESPACE         the game's namespace
-//   SHELL_T3D_COUNT         1: bndraw_tag::t3d takes a repeat count
-//   SHELL_HOLO              1: the 3D-mode file holds `holo` before the mode
-//   SHELL_SCAN_LINES_RETRO  1: scan lines follow `retro_fx`; 0: drawn while
-//                           3D is off, rows 1 to 479
-//   SHELL_POINTER_STEP      pixels the pad moves the pointer per frame
-//   SHELL_MUSIC_TRACK_1, SHELL_MUSIC_TRACK_2   files of play_music(1), (2)
-// and may define:
-//   SHELL_PAUSE_UFO_CHANNEL(pause)  calls pause(channel) for channels paused
-//                           after the music while the window is inactive
-//   SHELL_LOGO_BACKDROP()   drawn under the logo each splash frame (default:
-//                           a cleared screen)
-//   SHELL_LOGO_START()      run before the splash's first frame
-//   SHELL_BEST_SCORE        the best-score variable (default `hiscore`)
-//   SHELL_FRONTEND_CENTRING center_window with the front-end's divisors
+// The common game shell: one library, built once, shared by every game and
+// the front-end. It owns the state the games have in common (the 3D mode,
+// the settings values read from the front-end's file, volumes, the music and
+// UFO channels, the best score, quit_flag, the drawing object) and does the
+// common work: settings reader and display opening, window centring and
+// icon, the logo splash, sounds and the inactive-window pause, pad pointer,
+// scan lines, the 3D-mode and best-score files. What differs between the
+// games is handed over once, at start-up, as a plain Config record.
+//
+// How a game wires itself in:
+//
+//   // mygame/globals.h: the game keeps the shell's names in its namespace,
+//   // so its code reads `mode_3d`, `draw`, `play_sfx(...)` as before.
+//   #include "shell/shell.h"
+//   namespace mygame {
+//   using shell::bndraw_tag;
+//   using shell::draw;
+//   using shell::mode_3d;
+//   using shell::quit_flag;
+//   using shell::play_sfx;          // ... and whatever else the game uses
+//   }
+//
+//   // At the very start of its start-up (and in its test fixture):
+//   shell::Config c;
+//   c.pointer_step = 6;
+//   c.scan_lines = shell::ScanLines::WhenNo3D;
+//   c.music_track_1 = "data\\t_track.ogg";
+//   c.music_track_2 = "data\\p_track.ogg";
+//   c.logo_backdrop = [] { draw_backdrop(1); shell::draw_scan_lines(10); };
+//   c.paused_channels = [] { return std::vector{shell::ufo_channel}; };
+//   shell::configure(c);
+//
+// The game's CMake target links `shell`; the shell includes nothing of any
+// game. Tests call shell::reset_state() to put the shared state back to its
+// start values.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/display.h"
 #include "shell/bndraw.h"
 #include "shell/window.h"
-#include "shell_config.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
+
+// When draw_scan_lines draws.
+enum class ScanLines {
+    // While `retro_fx` is on, over the whole display; leaves white behind.
+    RetroOption,
+    // While 3D is off, rows 1 to 479; leaves the line colour behind.
+    WhenNo3D,
+};
+
+// What differs between the programs that use the shell. Every field has a
+// plain default; a game sets those that are its own.
+struct Config {
+    // The 3D-mode file holds the eye offset `holo` before the mode.
+    bool holo_in_mode_file = false;
+    ScanLines scan_lines = ScanLines::WhenNo3D;
+    // Pixels the pad moves the menu pointer per frame.
+    int pointer_step = 6;
+    // The looped music files of play_music(1) and play_music(2);
+    // play_music() plays track 1.
+    std::string music_track_1;
+    std::string music_track_2;
+    // Drawn at the start of every splash frame, under the logo (empty: the
+    // back buffer is cleared).
+    std::function<void()> logo_backdrop;
+    // Run once before the splash's first frame.
+    std::function<void()> logo_start;
+    // Channels paused after the music while the window is inactive, asked
+    // each time the window becomes inactive, in order.
+    std::function<std::vector<platform::TChannel>()> paused_channels;
+    // Where the best score lives (empty: `hiscore`).
+    std::function<int&()> best_score;
+    // center_window with the front-end's divisors.
+    bool frontend_centring = false;
+};
+
+// Takes the program's configuration; call once, first thing at start-up.
+void configure(const Config& config);
+const Config& config();
+
+// The shared state and its start values.
+extern int mode_3d;           // 0 off, 1 to 4 a colour-glass pair
+extern int holo;              // eye offset kept in the 3D-mode file (Crawlex)
+extern int retro_fx;          // "Retro line FX" option (Crawlex)
+extern int windowed;          // settings: 1 a window, 0 full screen
+extern int g_dpth;            // settings: full-screen depth code, 0 16 bits, 1 32
+extern int gfx_depth;         // full-screen bits per pixel
+extern float gp_l, gp_r, gp_u, gp_d;      // pad 0 calibration, -1 1 -1 1
+extern float gp1_l, gp1_r, gp1_u, gp1_d;  // pad 1 calibration, -1 1 -1 1
+extern int menu_x, menu_y;    // pointer position moved by pad_pointer
+extern float music_volume;    // 1.0
+extern float sfx_volume;      // 1.0
+extern platform::TChannel music_channel;
+extern platform::TChannel ufo_channel;
+extern platform::TSound snd_ufoloop;  // the UFO's loop sound, set by the game
+extern int hiscore;           // the best score, unless Config::best_score says otherwise
+extern int quit_flag;         // set on a close request; the game's loop ends on it
+extern std::shared_ptr<bndraw_tag> draw;
+
+// Every value above back at its start value (channels and sounds empty, no
+// drawing object). The configuration stays.
+void reset_state();
 
 // Reads the front-end's settings file from ../config/settings.cfg.
 int load_settings();
@@ -40,8 +118,18 @@ void present_frame();
 // The maker-logo splash; a close request sets quit_flag.
 int show_logo(int vertical_offset);
 
+// A sound effect on a fresh channel at sfx_volume; an unloaded one is silent.
 int play_sfx(const platform::TSound& sound);
+// Loads the track anew and loops it on a fresh music_channel at
+// music_volume; the previous channel is released, not stopped. An unknown
+// track or a missing file leaves an empty, silent channel.
 int play_music(int track);
+int play_music();
+// Starts snd_ufoloop on a fresh ufo_channel at sfx_volume, without stopping
+// the previous one.
+int play_loop();
+// While the window is inactive: pauses what plays (music first, then the
+// configured channels), waits, and resumes exactly that.
 int pause_when_suspended();
 
 int pad_pointer();
@@ -49,4 +137,4 @@ int draw_scan_lines(int level);
 // 0 reads the best score from data/hiscore.dat, anything else writes it.
 int load_save_hiscore(int action);
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

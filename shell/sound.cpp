@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
@@ -21,12 +21,8 @@ namespace {
 
 std::string music_file(int track) {
     switch (track) {
-#ifdef SHELL_MUSIC_TRACK_1
-        case 1: return SHELL_MUSIC_TRACK_1;
-#endif
-#ifdef SHELL_MUSIC_TRACK_2
-        case 2: return SHELL_MUSIC_TRACK_2;
-#endif
+        case 1: return config().music_track_1;
+        case 2: return config().music_track_2;
         default: return "";
     }
 }
@@ -43,6 +39,19 @@ int play_music(int track) {
     return 0;
 }
 
+// The one track of a game with a single tune.
+int play_music() { return play_music(1); }
+
+int play_loop() {
+    // The previous loop is not stopped here: every path that ends a UFO has
+    // stopped ufo_channel already. A loop sound that did not load leaves an
+    // empty, silent channel.
+    ufo_channel = snd_ufoloop ? TSound::Cue(snd_ufoloop) : TChannel();
+    ufo_channel.SetVolume(sfx_volume);
+    ufo_channel.SetPaused(0);
+    return 0;
+}
+
 int pause_when_suspended() {
     if (IsAppSuspended() == 0) return 0;
     // Pause only what plays, and resume exactly that afterwards.
@@ -54,13 +63,13 @@ int pause_when_suspended() {
         }
     };
     pause(music_channel);
-#ifdef SHELL_PAUSE_UFO_CHANNEL
-    SHELL_PAUSE_UFO_CHANNEL(pause);
-#endif
+    if (config().paused_channels) {
+        for (const TChannel& channel : config().paused_channels()) pause(channel);
+    }
     while (IsAppSuspended() != 0) {
     }
     for (const TChannel& channel : paused) channel.SetPaused(0);
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

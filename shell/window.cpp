@@ -1,8 +1,9 @@
 #include "shell/window.h"
 
 #include "platform/text.h"
+#include "shell/shell.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 using namespace platform;
 
@@ -22,11 +23,7 @@ WindowPlace centred_place(const WindowRect& desktop, const WindowRect& window, b
 }
 
 int center_window(WindowHandle window) {
-#ifdef SHELL_FRONTEND_CENTRING
-    const bool frontend = true;
-#else
-    const bool frontend = false;
-#endif
+    const bool frontend = config().frontend_centring;
     const WindowPlace p = centred_place(GetWindowRect(GetDesktopWindow()), GetWindowRect(window), frontend);
     SetWindowPos(window, p.x, p.y);
     return 0;
@@ -37,4 +34,4 @@ int set_window_icon(const std::string& path, WindowHandle window) {
     return 0;
 }
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

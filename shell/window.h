@@ -4,9 +4,8 @@
 #include <string>
 
 #include "platform/display.h"
-#include "shell_config.h"
 
-namespace SHELL_NAMESPACE {
+namespace shell {
 
 // Where a window of the given outer rectangle goes on the desktop: the games
 // put it a little right of the middle (x divisor 1.9), the front-end above
@@ -17,9 +16,10 @@ struct WindowPlace {
 };
 WindowPlace centred_place(const platform::WindowRect& desktop, const platform::WindowRect& window, bool frontend);
 
-// Moves the window near the middle of the desktop, keeping its size.
+// Moves the window near the middle of the desktop, keeping its size, with
+// the divisors of the configuration.
 int center_window(platform::WindowHandle window);
 // Gives the window the icon of the program file at `path`.
 int set_window_icon(const std::string& path, platform::WindowHandle window);
 
-}  // namespace SHELL_NAMESPACE
+}  // namespace shell

@@ -29,7 +29,7 @@ void make_crawlex(const std::string& src_dir, const std::string& out_dir) {
     std::filesystem::create_directories(out_dir + "/data");
     SpriteSet tiles = load_grid_file(src_dir + "/tiles.grid");
     SpriteSet insects = load_grid_file(src_dir + "/insects.grid");
-    SpriteSet font = load_grid_file(src_dir + "/font.grid");
+    SpriteSet font = load_letters(src_dir);
     SpriteSet pointer = load_grid_file(src_dir + "/pointer.grid");
 
     Sprites sprites = make_sprites(tiles, insects, font);

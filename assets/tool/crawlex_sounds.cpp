@@ -3,33 +3,11 @@
 #include "crawlex_art.h"
 #include "ogg_write.h"
 #include "synth.h"
+#include "voices.h"
 
 namespace assets::crawlex {
 
 namespace {
-
-Voice tone(Wave w, float start, float length, float f0, float f1, float volume = 1.0f) {
-    Voice v;
-    v.wave = w;
-    v.start = start;
-    v.length = length;
-    v.f0 = f0;
-    v.f1 = f1;
-    v.volume = volume;
-    return v;
-}
-
-// A note of a jingle: a short held tone that dies away.
-Voice note(Wave w, float start, float length, float hz, float volume = 1.0f) {
-    Voice v = tone(w, start, length, hz, hz, volume);
-    v.hold = 0.35f;
-    v.decay = 1.2f;
-    v.vib_rate = 6.0f;
-    v.vib_depth = 0.08f;
-    return v;
-}
-
-float hz(int midi) { return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f); }
 
 std::vector<Effect> effects() {
     std::vector<Effect> list;

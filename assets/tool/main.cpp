@@ -12,24 +12,24 @@
 #include "programs.h"
 
 int main(int argc, char** argv) {
+    std::string names;
+    for (const assets::Program& p : assets::kPrograms) names += (names.empty() ? "" : "|") + std::string(p.name);
     if (argc != 4) {
-        std::fprintf(stderr, "usage: asset_tool <sample|crawlex> <source folder> <output folder>\n");
+        std::fprintf(stderr, "usage: asset_tool <%s> <source folder> <output folder>\n", names.c_str());
         return 2;
     }
     const std::string program = argv[1], src = argv[2], out = argv[3];
-    try {
-        std::filesystem::create_directories(out);
-        if (program == "sample") {
-            assets::make_sample(src, out);
-        } else if (program == "crawlex") {
-            assets::make_crawlex(src, out);
-        } else {
-            std::fprintf(stderr, "asset_tool: unknown program '%s'\n", program.c_str());
-            return 2;
+    for (const assets::Program& p : assets::kPrograms) {
+        if (program != p.name) continue;
+        try {
+            std::filesystem::create_directories(out);
+            p.make(src, out);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "asset_tool: %s\n", e.what());
+            return 1;
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "asset_tool: %s\n", e.what());
-        return 1;
+        return 0;
     }
-    return 0;
+    std::fprintf(stderr, "asset_tool: unknown program '%s' (known: %s)\n", program.c_str(), names.c_str());
+    return 2;
 }

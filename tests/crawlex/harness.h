@@ -57,13 +57,11 @@ public:
     // values, for tests that start the game more than once in one process.
     static void reset_globals() {
         using namespace crawlex;
-        game_state = quit_flag = play_phase = stage = seg_count = crawl_speed = 0;
-        bonus_index = bonus_tick = gameover_tmr = hiscore = versus = holo = retro_fx = num_pads = 0;
-        music_volume = sfx_volume = 1.0f;
+        shell::reset_state();
+        configure_shell();
+        game_state = play_phase = stage = seg_count = crawl_speed = 0;
+        bonus_index = bonus_tick = gameover_tmr = versus = num_pads = 0;
         music_level = sfx_level = 10;
-        mode_3d = windowed = g_dpth = gfx_depth = 0;
-        gp_l = gp1_l = gp_u = gp1_u = -1;
-        gp_r = gp1_r = gp_d = gp1_d = 1;
     }
     CrawlexHarness& operator=(const CrawlexHarness&) = delete;
 

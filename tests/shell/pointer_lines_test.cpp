@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "crawlex/game.h"
 #include "crawlex/globals.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -14,6 +15,7 @@ namespace pt = platform::testing;
 
 TEST(PadPointer, EachHeldDirectionMovesFourPixelsByExactCalibration) {
     pt::EnableTestMode();
+    crawlex::configure_shell();
     ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
     const int pad = pt::AttachPad();
     ASSERT_EQ(pad, 0);
@@ -51,6 +53,7 @@ TEST(PadPointer, EachHeldDirectionMovesFourPixelsByExactCalibration) {
 
 TEST(ScanLines, GreyLinesOnOddRowsOnlyWhileRetroFxIsOn) {
     pt::EnableTestMode();
+    crawlex::configure_shell();
     ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
     SetClearColour(200, 100, 50);
     ClearBackBuffer();

@@ -20,7 +20,7 @@ TEST(WindowPlace, GamesAndFrontEndUseTheirOwnDivisors) {
         {600, 400, 0, 0, 646, 512, true, -23, -32},
     };
     for (const Case& c : cases) {
-        const crawlex::WindowPlace p = crawlex::centred_place({0, 0, c.desk_w, c.desk_h}, {c.left, c.top, c.right, c.bottom}, c.frontend);
+        const shell::WindowPlace p = shell::centred_place({0, 0, c.desk_w, c.desk_h}, {c.left, c.top, c.right, c.bottom}, c.frontend);
         EXPECT_EQ(p.x, c.x) << c.desk_w << " frontend " << c.frontend;
         EXPECT_EQ(p.y, c.y) << c.desk_w << " frontend " << c.frontend;
     }
