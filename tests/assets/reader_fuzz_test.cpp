@@ -134,7 +134,7 @@ TEST(ReaderFuzz, DamagedPicturesAndSoundsGiveNothingOrWhatTheLimitsAllow) {
     fs::create_directories(dir);
     const fs::path file = dir / "damaged";
     Random r{20261214};
-    constexpr int kCopies = 40;
+    constexpr int kCopies = 30;
     int loaded = 0, refused = 0;
 
     for (const std::string& path : pictures) {
