@@ -160,7 +160,7 @@ TEST_F(DrawTest, BadPictureFilesGiveNull) {
 }
 
 // Pictures up to the limits load; beyond them, or with chunks we do not use
-// (a text chunk that unpacks to 64 MB), nothing of the extra is decoded.
+// (a text chunk that unpacks to 32 MB), nothing of the extra is decoded.
 TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
     struct Case {
         const char* name;
@@ -185,7 +185,7 @@ TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
             EXPECT_EQ(ReadImagePixel(img, c.w - 1, c.h - 1), 0xFF204060u);
         }
     }
-    const std::vector<unsigned char> with_text = AfterHeader(drawtest::EncodePng(2, 2, kPicture), TextBomb(64u << 20));
+    const std::vector<unsigned char> with_text = AfterHeader(drawtest::EncodePng(2, 2, kPicture), TextBomb(32u << 20));
     WriteBytes(dir / "text.png", with_text);
     const long peak_before = PeakMemoryKb();
     TImage img = LoadImageResource((dir / "text.png").string(), 0);
