@@ -66,6 +66,19 @@ Canvas legs(const std::vector<std::vector<Pt>>& left) {
     return c;
 }
 
+// Legs seen from the side: every leg as it is given, each drawn doubled
+// (a bright stroke with a darker one beside it) so it reads as thick.
+Canvas side_legs(const std::vector<std::vector<Pt>>& legs_) {
+    Canvas c(kInsect, kInsect);
+    for (const auto& leg : legs_) {
+        std::vector<Pt> shade = leg;
+        for (Pt& p : shade) p.x += 1;
+        polyline(c, shade, grey(150), false);
+        polyline(c, leg, grey(240), false);
+    }
+    return c;
+}
+
 // A wing: a filled ellipse between two points, rimmed, with a vein.
 void wing(Canvas& c, float x0, float y0, float x1, float y1, float half_width) {
     float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -144,16 +157,18 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
     s.tiles[kLegs2] = tg.at("legs_2");
 
     s.insects.resize(kInsects);
-    // Spider: body, then its eight legs in two steps of a scuttle.
+    // Spider: body, then its eight legs in two steps of a scuttle: each leg
+    // arches out from the head to a high knee and down to its foot.
     s.insects[0] = ig.at("spider");
-    s.insects[1] = legs({{{7, 6}, {4, 2}, {1, 4}}, {{7, 7}, {3, 6}, {0, 9}},
-                         {{7, 8}, {3, 11}, {0, 14}}, {{7, 9}, {4, 14}, {2, 18}}});
-    s.insects[2] = legs({{{7, 6}, {4, 3}, {2, 6}}, {{7, 7}, {3, 5}, {1, 8}},
-                         {{7, 8}, {3, 10}, {1, 13}}, {{7, 9}, {4, 13}, {1, 16}}});
-    // Flea: falls head first; its big hind legs kick.
+    s.insects[1] = legs({{{6, 6}, {5, 2}, {3, 0}}, {{6, 7}, {4, 4}, {1, 6}},
+                         {{6, 8}, {3, 8}, {0, 12}}, {{6, 9}, {4, 12}, {2, 17}}});
+    s.insects[2] = legs({{{6, 6}, {4, 2}, {2, 1}}, {{6, 7}, {3, 4}, {0, 8}},
+                         {{6, 8}, {3, 9}, {1, 14}}, {{6, 9}, {5, 13}, {4, 18}}});
+    // Flea: seen from the side, facing left; a big folded hind leg kicks
+    // behind, the short front legs reach down.
     s.insects[3] = ig.at("flea");
-    s.insects[4] = legs({{{5, 4}, {1, 0}, {2, 7}}, {{4, 7}, {1, 3}, {0, 9}}, {{4, 11}, {1, 12}, {1, 16}}, {{7, 15}, {4, 17}, {4, 19}}});
-    s.insects[5] = legs({{{5, 4}, {2, 0}, {0, 5}}, {{4, 7}, {0, 5}, {1, 11}}, {{4, 11}, {1, 11}, {0, 15}}, {{7, 15}, {4, 16}, {3, 19}}});
+    s.insects[4] = side_legs({{{12, 11}, {17, 8}, {14, 16}, {18, 17}}, {{8, 12}, {9, 16}, {7, 18}}, {{4, 12}, {4, 16}, {2, 18}}});
+    s.insects[5] = side_legs({{{12, 11}, {18, 10}, {16, 17}, {19, 19}}, {{8, 12}, {7, 16}, {9, 18}}, {{4, 12}, {2, 15}, {1, 18}}});
     // Scorpion: walks left; its legs step above and below the body.
     s.insects[6] = ig.at("scorpion");
     for (int f = 0; f < 2; ++f) {

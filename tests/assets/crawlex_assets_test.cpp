@@ -101,6 +101,34 @@ TEST(CrawlexSheet, HitShapesAreExact) {
     }
 }
 
+TEST(CrawlexSheet, ShipStaysBrightUnderEveryColourPair) {
+    // The ship is drawn as tile 8 in one tint with tile 9 over it in
+    // another. Tints multiply the greys, so a ship shaded mostly in mid
+    // greys all but vanishes on the dark field under blue: under every pair
+    // of distinct tints most of the ship must keep a bright channel.
+    const uint8_t tints[5][3] = {{196, 2, 2}, {43, 230, 0}, {0, 6, 230}, {196, 2, 153}, {255, 252, 5}};
+    Picture p = sheet();
+    ASSERT_TRUE(p.ok());
+    const Cell body = tile(8), trim = tile(9);
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) {
+            if (a == b) continue;
+            int bright = 0;
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 10; ++x) {
+                    const uint8_t* tint = nullptr;
+                    const uint8_t* c = nullptr;
+                    if (p.opaque(trim.x + x, trim.y + y)) tint = tints[b], c = p.at(trim.x + x, trim.y + y);
+                    else if (p.opaque(body.x + x, body.y + y)) tint = tints[a], c = p.at(body.x + x, body.y + y);
+                    if (!c) continue;
+                    int top = 0;
+                    for (int k = 0; k < 3; ++k) top = std::max(top, c[k] * tint[k] / 255);
+                    bright += top >= 150;
+                }
+            EXPECT_GE(bright, 45) << "tints " << a + 1 << " and " << b + 1;
+        }
+}
+
 TEST(CrawlexSheet, MushroomShrinksWithDamage) {
     // Each hit leaves less of the mushroom to see; the last step is small.
     Picture p = sheet();
