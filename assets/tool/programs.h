@@ -13,6 +13,7 @@ using MakeProgram = void (*)(const std::string& src_dir, const std::string& out_
 
 void make_sample(const std::string& src_dir, const std::string& out_dir);
 void make_crawlex(const std::string& src_dir, const std::string& out_dir);
+void make_skyraid(const std::string& src_dir, const std::string& out_dir);
 
 struct Program {
     const char* name;
@@ -22,6 +23,7 @@ struct Program {
 inline constexpr Program kPrograms[] = {
     {"sample", make_sample},
     {"crawlex", make_crawlex},
+    {"skyraid", make_skyraid},
 };
 
 }  // namespace assets

@@ -1,0 +1,22 @@
+// Skyraid's media (font, pictures cut from the sprite sheet, sounds), the
+// play field behind every frame and the score line on top of it.
+#pragma once
+#include <string>
+
+namespace skyraid {
+
+// Loads the font, the pictures and the sounds, cuts the frames out of the
+// sprite sheet and builds the shield strip.
+int load_media();
+// Backdrop, stars and shield strip, with the pending shield hole punched;
+// dark non-zero gives the splash's darker tint. In the pause menu only a
+// cleared screen.
+int draw_playfield(int dark);
+// Score, best score, stage and, in play, the spare cannons.
+int draw_hud();
+
+// A value of the score line after its label, with a 0 in front of values
+// below 10 ("Score: 07").
+std::string hud_text(const std::string& label, int value);
+
+}  // namespace skyraid

@@ -1,0 +1,194 @@
+// The title and pause menus: items, selection zones, option cycles, and
+// what a click, Escape, Space, the right button and the pad do.
+#include <string>
+
+#include "harness.h"
+#include "skyraid/menus.h"
+
+using namespace skyraid;
+namespace pt = platform::testing;
+
+namespace {
+
+// Clicks the item at pointer height y for one frame.
+void click_at(SkyraidHarness& h, int y) {
+    pt::MoveMouseTo(320, y);
+    h.frame();
+    pt::ClickMouse(platform::kMouseLeft);
+    h.frame();
+}
+
+// A game in play with the UFO crossing, then paused with Space.
+void pause_with_ufo_flying(SkyraidHarness& h) {
+    h.copy_game_sounds();
+    h.start_past_splash();
+    h.start_game();
+    ufo->rel_ctr = 0;
+    h.frames(3);
+    ASSERT_EQ(ufo->limbo, 0);
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+}
+
+}  // namespace
+
+TEST(Menus, SelectionZones) {
+    const std::pair<int, int> cases[] = {{200, -1}, {201, 0}, {210, 0}, {279, 0}, {280, 1}, {319, 1},
+                                         {320, 2}, {399, 3}, {400, 4}, {439, 4}, {440, 5}};
+    for (auto [y, sel] : cases) EXPECT_EQ(menu_selection(y), sel) << "pointer y " << y;
+}
+
+TEST(Menus, ItemsAndTheirCycles) {
+    SkyraidHarness h(true);
+    h.copy_game_sounds();
+    h.start_past_splash();
+    EXPECT_EQ(menu_text(0), "Start Game");
+    EXPECT_EQ(menu_text(1), "3D Graphics: Off");
+    EXPECT_EQ(menu_text(2), "Music Volume: Max");
+    EXPECT_EQ(menu_text(3), "SoundFX Volume: Max");
+    EXPECT_EQ(menu_text(4), "Exit Skyraid");
+
+    // 3D: Off, M\G, R\G, R\C, R\B, Off.
+    const char* modes[] = {"M\\G", "R\\G", "R\\C", "R\\B", "Off"};
+    for (const char* m : modes) {
+        click_at(h, 285);
+        EXPECT_EQ(menu_text(1), std::string("3D Graphics: ") + m);
+    }
+    // Music: Off after Max, then 10% ... eleven clicks back to Max, the
+    // playing music following at once.
+    click_at(h, 325);
+    EXPECT_EQ(menu_text(2), "Music Volume: Off");
+    EXPECT_EQ(music_volume, 0.0f);
+    click_at(h, 325);
+    EXPECT_EQ(menu_text(2), "Music Volume: 10%");
+    for (int i = 0; i < 9; ++i) click_at(h, 325);
+    EXPECT_EQ(menu_text(2), "Music Volume: Max");
+    EXPECT_NEAR(music_volume, 1.0f, 1e-5f);
+    // Sound effects: each step plays the best-score sound at the new volume.
+    pt::ClearSoundLog();
+    click_at(h, 365);
+    EXPECT_EQ(menu_text(3), "SoundFX Volume: Off");
+    EXPECT_EQ(SkyraidHarness::cues_of("hiscore.ogg"), 1);
+    EXPECT_EQ(sfx_volume, 0.0f);
+
+    // In the pause menu the first and last items change.
+    h.start_game();
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    EXPECT_EQ(menu_text(0), "Resume Game");
+    EXPECT_EQ(menu_text(4), "Quit This Game");
+}
+
+// The click that starts a game fires no shot, and a Space or pad press
+// still counted from the menu does not open the new game into the pause.
+TEST(Menus, StartGameTakesNoPressAlong) {
+    const int pad = SkyraidHarness::first_pad();
+    SkyraidHarness h(true);
+    h.start_past_splash();
+    pt::MoveMouseTo(320, 245);
+    h.frame();
+    pt::TapKey(platform::kKeySpace);
+    pt::SetPadButton(pad, 1, true);
+    h.frame();
+    pt::SetPadButton(pad, 1, false);
+    pt::ClickMouse(platform::kMouseLeft);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(pshot_list.Count(), 0);
+    h.frames(3);
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(pshot_list.Count(), 0);
+}
+
+// Pausing silences a flying UFO; resuming restarts its loop once.
+TEST(Pause, ResumeRestartsTheUfoLoop) {
+    SkyraidHarness h(true);
+    pause_with_ufo_flying(h);
+    EXPECT_FALSE(ufo_channel.Playing());
+    const float x = ufo->x;
+    h.frames(5);
+    EXPECT_EQ(ufo->x, x) << "the UFO stands still in the pause";
+    pt::ClearSoundLog();
+    pt::ClickMouse(platform::kMouseRight);
+    h.frame();
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 1);
+    EXPECT_TRUE(ufo_channel.Playing());
+    h.frame();
+    EXPECT_EQ(ufo->x, x + 2.0f);
+}
+
+// One action per frame: a Resume click with Space, the right button and the
+// pad's button acts once, and no loop is left sounding on a released
+// channel.
+TEST(Pause, OneActionPerFrame) {
+    const int pad = SkyraidHarness::first_pad();
+    SkyraidHarness h(true);
+    pause_with_ufo_flying(h);
+    pt::MoveMouseTo(320, 245);
+    h.frame();
+    pt::ClearSoundLog();
+    pt::ClickMouse(platform::kMouseLeft);
+    pt::ClickMouse(platform::kMouseRight);
+    pt::TapKey(platform::kKeySpace);
+    pt::SetPadButton(pad, 1, true);
+    h.frame();
+    pt::SetPadButton(pad, 1, false);
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 1) << "the loop started once";
+    h.frames(3);
+    EXPECT_EQ(game_state, kStatePlay) << "nothing left over pauses again";
+
+    // "Quit This Game" with Space: the game is quit, not resumed.
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    pt::MoveMouseTo(320, 405);
+    h.frame();
+    pt::ClearSoundLog();
+    pt::ClickMouse(platform::kMouseLeft);
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    EXPECT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(blocker->enable, 0) << "the title shows no shields";
+    EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 0);
+    EXPECT_EQ(platform::PointerY(), 250);
+    h.frames(2);
+    EXPECT_EQ(game_state, kStateTitle);
+}
+
+TEST(Pause, EscapeLeavesForTheTitleAndTheMusicPlaysOn) {
+    SkyraidHarness h(true);
+    pause_with_ufo_flying(h);
+    ASSERT_TRUE(music_channel.Playing());
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    EXPECT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(blocker->enable, 0);
+    EXPECT_TRUE(music_channel.Playing());
+    EXPECT_FALSE(ufo_channel.Playing());
+    // Escape on the title quits after the frame.
+    pt::TapKey(platform::kKeyEscape);
+    EXPECT_TRUE(h.run_to_exit());
+}
+
+// The pause screen is the frozen frame darkened, without its score line.
+TEST(Pause, ShowsTheFrozenFrameDarkened) {
+    SkyraidHarness h(true);
+    h.start_past_splash();
+    h.start_game();
+    h.past_warp_in();
+    h.frame();
+    const unsigned before = pt::ReadPixel(320, 440);  // the cannon
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    ASSERT_EQ(game_state, kStatePause);
+    h.frame();
+    const unsigned after = pt::ReadPixel(320, 440);
+    const auto channel = [](unsigned c, int s) { return static_cast<int>((c >> s) & 0xff); };
+    EXPECT_NE(before, 0u);
+    EXPECT_LT(channel(after, 16), channel(before, 16));
+    EXPECT_EQ(channel(after, 16), channel(before, 16) * 40 / 255) << "red darkened to 40/255";
+}
