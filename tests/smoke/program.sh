@@ -98,6 +98,7 @@ xdotool windowfocus "$window" 2>/dev/null || true
 # machine or a sanitizer build may take a while to show the first frame).
 colours=0
 for _ in $(seq 30); do
+    xdotool windowfocus "$window" 2>/dev/null || true
     sleep 1
     import -window root "$work/shot.png" 2>/dev/null || true
     colours=$(convert "$work/shot.png" -format '%k' info: 2>/dev/null || echo 0)
