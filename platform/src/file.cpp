@@ -96,6 +96,12 @@ int TypeAt(const std::string& resolved) {
 // `max_bytes` (it may have grown since its size was taken).
 bool ReadFd(int fd, std::string& bytes, std::size_t max_bytes) {
     bytes.clear();
+    // Room for a regular file at once: growing by appending would copy it
+    // and touch fresh memory several times over.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
+    }
     char buf[65536];
     for (;;) {
         ssize_t n = read(fd, buf, sizeof buf);
