@@ -207,17 +207,26 @@ Canvas make_star() {
 
 Canvas make_rock() {
     // A lumpy boulder filling its box: a few big lumps (so it still reads
-    // as a rock at 0.4), grainy stone, three craters, lit from the upper left.
+    // as a rock at 0.4), grainy stone, craters, lit from the upper left.
     const ValueNoise shape(91), grain(17);
-    const float cx = kRockW / 2.0f, cy = kRockH / 2.0f;
     auto radius = [&](float a) {
         const float lumps = shape.around(a, 4.0f, 3);
         return 36.8f * (0.66f + 0.4f * lumps) * (1.0f - 0.04f * std::cos(2 * a));
     };
-    const std::vector<Crater> craters = {{cx - 10, cy - 6, 8.5f}, {cx + 12, cy + 10, 6.5f}, {cx + 4, cy - 19, 4.5f},
-                                         {cx - 14, cy + 17, 4.0f}};
-    Canvas c = render(kRockW, kRockH, 3, Edge::Crisp,
-                      [&](float x, float y) { return rock_surface(x, y, cx, cy, radius, craters, grain); });
+    // The outline's extent, so it can be stretched to reach every edge of
+    // the picture: the game's hit boxes are the picture's size.
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 1440; ++i) {
+        const float a = static_cast<float>(i) * 2 * kPi / 1440.0f, r = radius(a);
+        x0 = std::min(x0, r * std::cos(a)), x1 = std::max(x1, r * std::cos(a));
+        y0 = std::min(y0, r * std::sin(a)), y1 = std::max(y1, r * std::sin(a));
+    }
+    const float kx = (x1 - x0) / (kRockW - 1.0f), ky = (y1 - y0) / (kRockH - 1.0f);
+    const std::vector<Crater> craters = {{-10, -6, 8.5f}, {12, 10, 6.5f}, {4, -19, 4.5f}, {-14, 17, 4.0f}};
+    Canvas c = render(kRockW, kRockH, 3, Edge::Crisp, [&](float x, float y) {
+        const float u = x0 + (x - 0.5f) * kx, v = y0 + (y - 0.5f) * ky;
+        return rock_surface(u, v, 0, 0, radius, craters, grain);
+    });
     outline(c, 0.5f);
     return c;
 }

@@ -71,7 +71,9 @@ TEST(RockburstPictures, TintedPicturesAreGreyAndNothingOpaqueIsBlack) {
         Picture p = load(file);
         for (int y = 0; y < p.height; ++y)
             for (int x = 0; x < p.width; ++x)
-                if (p.at(x, y)[3] >= 128) ASSERT_TRUE(p.opaque(x, y)) << file << " opaque black at " << x << "," << y;
+                if (p.at(x, y)[3] >= 128) {
+                    ASSERT_TRUE(p.opaque(x, y)) << file << " opaque black at " << x << "," << y;
+                }
     }
 }
 
@@ -104,7 +106,9 @@ TEST(RockburstPictures, SpriteShapesFillTheirBoxes) {
     Picture ship = load("graphx/rk3d_ship.png");
     const Box sb = opaque_box(ship);
     for (int x = 0; x < ship.width; ++x)
-        if (ship.opaque(x, sb.y0)) EXPECT_NEAR(x, 15, 1);
+        if (ship.opaque(x, sb.y0)) {
+            EXPECT_NEAR(x, 15, 1);
+        }
 }
 
 // The moon is the top of a large disc: its horizon is highest in the middle
