@@ -83,5 +83,8 @@ const std::vector<int>& SleepLog();
 void SetDesktopSize(int width, int height);
 void SetWindowOuterSize(int width, int height);
 void LastWindowPos(int& x, int& y);
+// Test mode keeps frames in the back buffer; this also shows them in the
+// (dummy driver's) window, as a program's frames are shown.
+void ShowFramesInWindow(bool show);
 
 }  // namespace platform::testing

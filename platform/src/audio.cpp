@@ -16,10 +16,12 @@
 namespace platform {
 namespace {
 
-// Sounds up to this long are decoded whole at once; longer ones decode this
-// much at once and the rest on a thread of their own.
+// Sounds up to this long are decoded whole at once; longer ones (music)
+// decode on a thread of their own, so starting a track costs the frame that
+// starts it no more than opening the stream. The mixer plays what is ready
+// and waits, silent, where the decoder has not got yet; it runs far ahead
+// of the music at once.
 constexpr double kWholeSeconds = 2.0;
-constexpr double kHeadSeconds = 0.5;
 
 // The length a stream declares comes from the position written on its last
 // page, which a damaged file can set to anything. A length the file cannot
@@ -150,10 +152,6 @@ std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std
     s->frames.store(total);
     if (total <= static_cast<ogg_int64_t>(kWholeSeconds * s->rate)) {
         dec->DecodeUpTo(*s, total);
-        Finish(*s);
-        return s;
-    }
-    if (dec->DecodeUpTo(*s, static_cast<std::int64_t>(kHeadSeconds * s->rate))) {
         Finish(*s);
         return s;
     }

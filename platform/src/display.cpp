@@ -1,12 +1,23 @@
-// The display: a CPU back buffer shown through one SDL window and one
-// streaming texture, frame pacing, and the window's title and placement.
+// The display: a CPU back buffer shown through one SDL window, frame pacing,
+// and the window's title and placement.
+//
+// Every pixel is drawn on the CPU, so showing a frame is one copy of the back
+// buffer (scaled, in full screen). Where the machine has a real GPU, an
+// accelerated SDL renderer does that copy and the scaling and waits for the
+// retrace. Otherwise the back buffer goes straight into the window's own
+// surface: a GL renderer without a GPU runs on the CPU in a software
+// rasteriser that costs far more than the copy, its threads and its memory.
 #include <SDL.h>
+#include <dirent.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/display.h"
@@ -50,6 +61,9 @@ struct Display {
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    // Without a renderer: the back buffer as an SDL surface, for scaling it
+    // into the window's surface.
+    SDL_Surface* back_surface = nullptr;
     bool vsync = false;
     Uint64 next_frame = 0;  // performance-counter time the next paced frame is due
     std::string title;
@@ -57,11 +71,13 @@ struct Display {
     int test_desktop_w = 1024, test_desktop_h = 768;
     int test_outer_w = 0, test_outer_h = 0;  // 0: the display's size
     int test_x = 0, test_y = 0;
+    bool test_show = false;  // test mode shows frames in the window only when asked
 
     ~Display() {
         texture.reset();
         renderer.reset();
         window.reset();
+        if (back_surface) SDL_FreeSurface(back_surface);
     }
 };
 
@@ -74,15 +90,17 @@ void CloseWindow(Display& d) {
     d.texture.reset();
     d.renderer.reset();
     d.window.reset();
+    if (d.back_surface) SDL_FreeSurface(d.back_surface);
+    d.back_surface = nullptr;
     d.vsync = false;
 }
 
 // The period of a paced frame in performance-counter ticks.
 Uint64 Period(double ms) { return static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * ms / 1000.0); }
 
-// Waits until the next frame is due: a sleep for most of the wait, then a
-// short spin for precision. A program that fell far behind starts afresh
-// instead of rushing frames to catch up.
+// Waits until the next frame is due: asleep for all but the last fraction of
+// a millisecond, then a short spin for precision. A program that fell far
+// behind starts afresh instead of rushing frames to catch up.
 void Pace(Display& d, double ms) {
     Uint64 period = Period(ms);
     Uint64 now = SDL_GetPerformanceCounter();
@@ -90,12 +108,14 @@ void Pace(Display& d, double ms) {
         d.next_frame = now + period;
         return;
     }
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    while (now < d.next_frame) {
-        Uint64 left_ms = (d.next_frame - now) * 1000 / freq;
-        if (left_ms > 2) SDL_Delay(static_cast<Uint32>(left_ms - 2));
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 spin = freq / 5000;  // 0.2 ms
+    while (now + spin < d.next_frame) {
+        Uint64 ns = (d.next_frame - spin - now) * 1000000000ull / freq;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
         now = SDL_GetPerformanceCounter();
     }
+    while (now < d.next_frame) now = SDL_GetPerformanceCounter();
     d.next_frame += period;
 }
 
@@ -111,27 +131,132 @@ double RefreshMs(const Display& d) {
     return 1000.0 / hz;
 }
 
-void Show(Display& d) {
-    if (!d.renderer || !d.texture) return;
-    SDL_UpdateTexture(d.texture.get(), nullptr, d.back.data(), d.width * 4);
-    SDL_SetRenderDrawColor(d.renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(d.renderer.get());
-    SDL_RenderCopy(d.renderer.get(), d.texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(d.renderer.get());
+// The picture's place inside a drawing area of w x h pixels: scaled to fit
+// with its 4:3 kept and centred (1:1 in a window of its own size).
+SDL_Rect Fit(const Display& d, int w, int h) {
+    if (w == d.width && h == d.height) return SDL_Rect{0, 0, w, h};
+    double scale = std::min(static_cast<double>(w) / d.width, static_cast<double>(h) / d.height);
+    int fw = std::max(1, static_cast<int>(std::lround(d.width * scale)));
+    int fh = std::max(1, static_cast<int>(std::lround(d.height * scale)));
+    return SDL_Rect{(w - fw) / 2, (h - fh) / 2, fw, fh};
 }
 
-// The picture's scale and offset inside the window (full screen keeps 4:3),
-// for when no renderer does the mapping.
+// Black around the picture, where it does not fill the surface.
+void FillBorders(SDL_Surface* surface, const SDL_Rect& r) {
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    SDL_Rect parts[4] = {{0, 0, surface->w, r.y},
+                         {0, r.y + r.h, surface->w, surface->h - r.y - r.h},
+                         {0, r.y, r.x, r.h},
+                         {r.x + r.w, r.y, surface->w - r.x - r.w, r.h}};
+    for (const SDL_Rect& p : parts) {
+        if (p.w > 0 && p.h > 0) SDL_FillRect(surface, &p, black);
+    }
+}
+
+void ShowOnSurface(Display& d) {
+    SDL_Surface* surface = SDL_GetWindowSurface(d.window.get());
+    if (!surface || surface->w <= 0 || surface->h <= 0) return;
+    const SDL_Rect r = Fit(d, surface->w, surface->h);
+    FillBorders(surface, r);
+    if (r.w == d.width && r.h == d.height) {
+        // 1:1: one copy, converted where the surface has another format.
+        auto* to = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(r.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(r.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(d.width, d.height, SDL_PIXELFORMAT_RGB888, d.back.data(), d.width * 4,
+                          surface->format->format, to, surface->pitch);
+    } else {
+        if (!d.back_surface) {
+            d.back_surface = SDL_CreateRGBSurfaceWithFormatFrom(d.back.data(), d.width, d.height, 32, d.width * 4,
+                                                                SDL_PIXELFORMAT_RGB888);
+        }
+        if (!d.back_surface) return;
+        SDL_Rect to = r;
+        // Smooth scaling where the formats allow it, as a renderer would.
+        if (surface->format->format != SDL_PIXELFORMAT_RGB888 ||
+            SDL_SoftStretchLinear(d.back_surface, nullptr, surface, &to) != 0) {
+            SDL_BlitScaled(d.back_surface, nullptr, surface, &to);
+        }
+    }
+    SDL_UpdateWindowSurface(d.window.get());
+}
+
+void Show(Display& d) {
+    if (d.renderer && d.texture) {
+        SDL_UpdateTexture(d.texture.get(), nullptr, d.back.data(), d.width * 4);
+        SDL_SetRenderDrawColor(d.renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(d.renderer.get());
+        SDL_RenderCopy(d.renderer.get(), d.texture.get(), nullptr, nullptr);
+        SDL_RenderPresent(d.renderer.get());
+    } else if (d.window && (!detail::TestMode() || d.test_show)) {
+        ShowOnSurface(d);
+    }
+}
+
+// The picture's scale and offset inside the window, for when no renderer
+// does the mapping.
 void Viewport(const Display& d, double& scale, double& ox, double& oy) {
     scale = 1;
     ox = oy = 0;
-    if (!d.window || !d.fullscreen || d.width <= 0 || d.height <= 0) return;
+    if (!d.window || d.width <= 0 || d.height <= 0) return;
     int ww = 0, wh = 0;
     SDL_GetWindowSize(d.window.get(), &ww, &wh);
     if (ww <= 0 || wh <= 0) return;
-    scale = std::min(static_cast<double>(ww) / d.width, static_cast<double>(wh) / d.height);
-    ox = (ww - d.width * scale) / 2;
-    oy = (wh - d.height * scale) / 2;
+    SDL_Rect r = Fit(d, ww, wh);
+    scale = static_cast<double>(r.w) / d.width;
+    ox = r.x;
+    oy = r.y;
+}
+
+// Whether the machine has a GPU that a renderer could use: a DRM render node.
+// Without one, every GL is a software rasteriser.
+bool HasRenderNode() {
+    DIR* dir = opendir("/dev/dri");
+    if (!dir) return false;
+    bool found = false;
+    while (dirent* e = readdir(dir)) {
+        if (std::strncmp(e->d_name, "renderD", 7) == 0) found = true;
+    }
+    closedir(dir);
+    return found;
+}
+
+// Whether a renderer runs on a GPU: SDL calls it accelerated, and an OpenGL
+// one must not be a software rasteriser (as under Xvfb, or without drivers).
+bool OnGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return true;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const char* name = get ? reinterpret_cast<const char*>(get(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (std::strstr(name, soft)) return false;
+    }
+    return true;
+}
+
+// A renderer where one is worth having: when the user names one (SDL's own
+// SDL_RENDER_DRIVER), or on a machine with a GPU. Null means the window's
+// surface.
+void ChooseRenderer(Display& d) {
+    const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!asked && !HasRenderNode()) return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, d.fullscreen ? "linear" : "nearest");
+    d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!d.renderer) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, 0));
+    if (d.renderer && !asked && !OnGpu(d.renderer.get())) d.renderer.reset();
+    if (!d.renderer) return;
+    SDL_RendererInfo info;
+    d.vsync = SDL_GetRendererInfo(d.renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(d.renderer.get(), d.width, d.height);
+    d.texture.reset(
+        SDL_CreateTexture(d.renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, d.width, d.height));
+    if (!d.texture) {
+        d.renderer.reset();
+        d.vsync = false;
+    }
 }
 
 }  // namespace
@@ -214,19 +339,10 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     }
     d.window.reset(SDL_CreateWindow(d.title.c_str(), x, y, w, h, wflags));
     if (!d.window) return no_window();
-    if (!detail::TestMode()) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, d.fullscreen ? "linear" : "nearest");
-        d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-        if (!d.renderer) d.renderer.reset(SDL_CreateRenderer(d.window.get(), -1, 0));
-        if (d.renderer) {
-            SDL_RendererInfo info;
-            d.vsync = SDL_GetRendererInfo(d.renderer.get(), &info) == 0 &&
-                      (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-            SDL_RenderSetLogicalSize(d.renderer.get(), width, height);
-            d.texture.reset(SDL_CreateTexture(d.renderer.get(), SDL_PIXELFORMAT_RGB888,
-                                              SDL_TEXTUREACCESS_STREAMING, width, height));
-        }
-    }
+    // The window's surface is plain memory shown by the window system; SDL
+    // would otherwise put it on a GL texture of its own.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!detail::TestMode()) ChooseRenderer(d);
     SDL_ShowWindow(d.window.get());
     SDL_RaiseWindow(d.window.get());
     Show(d);
@@ -246,6 +362,7 @@ void PresentFrame(int sync) {
             Pace(d, d.vsync && d.renderer ? RefreshMs(d) * 0.9 : RefreshMs(d));
         }
     }
+    detail::FrameShown();
     detail::PumpEvents();
     detail::OnFrame();
 }
@@ -361,6 +478,8 @@ void SetWindowOuterSize(int width, int height) {
     D().test_outer_w = width;
     D().test_outer_h = height;
 }
+
+void ShowFramesInWindow(bool show) { D().test_show = show; }
 
 void LastWindowPos(int& x, int& y) {
     x = D().test_x;

@@ -88,6 +88,12 @@ int TypeAt(const std::string& resolved) {
 
 bool ReadFd(int fd, std::string& bytes) {
     bytes.clear();
+    // Room for a regular file at once: growing by appending would copy it
+    // and touch fresh memory several times over.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.reserve(static_cast<std::size_t>(std::min<off_t>(st.st_size, off_t{1} << 26)));
+    }
     char buf[65536];
     for (;;) {
         ssize_t n = read(fd, buf, sizeof buf);

@@ -1,5 +1,7 @@
 // Image fonts: a TrueType font rendered through FreeType into one small
 // image per character (8-bit codes 0-255 as Latin-1), drawn like images.
+// Each character is rendered when it is first measured or drawn: rendering
+// all 256 at load time cost a program's start-up more than all its pictures.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -16,20 +18,13 @@
 namespace platform {
 
 struct Glyph {
+    bool rendered = false;
     int width = 0, height = 0;
     int left = 0;  // from the pen position to the glyph's left edge
     int top = 0;   // from the text's top to the glyph's top edge
     int advance = 0;
     std::vector<std::uint32_t> pixels;  // white, coverage in alpha
 };
-
-struct FontData {
-    int height = 0;
-    bool smooth = false;
-    std::array<Glyph, 256> glyphs;
-};
-
-namespace {
 
 struct LibraryDeleter {
     void operator()(FT_Library lib) const { FT_Done_FreeType(lib); }
@@ -40,12 +35,27 @@ struct FaceDeleter {
 using LibraryPtr = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
 using FacePtr = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
+struct FontData {
+    int height = 0;
+    int ascend = 0;
+    bool smooth = false;
+    std::array<Glyph, 256> glyphs;
+    // What renders the characters not rendered yet; the face reads the
+    // file's bytes in place. Declared so the face goes before its library.
+    std::string bytes;
+    LibraryPtr library;
+    FacePtr face;
+};
+
+namespace {
+
 TImageFont& Current() {
     static TImageFont font;
     return font;
 }
 
 void RenderGlyph(FT_Face face, int code, int ascend, bool smooth, Glyph& g) {
+    g.rendered = true;
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
     if (index == 0) return;  // no such character in the font: nothing, no width
     FT_Int32 load = FT_LOAD_RENDER | (smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
@@ -77,33 +87,37 @@ void RenderGlyph(FT_Face face, int code, int ascend, bool smooth, Glyph& g) {
     }
 }
 
+// A character's glyph, rendered at its first use.
+const Glyph& GlyphOf(FontData& f, unsigned char code) {
+    Glyph& g = f.glyphs[code];
+    if (!g.rendered) RenderGlyph(f.face.get(), code, f.ascend, f.smooth, g);
+    return g;
+}
+
 }  // namespace
 
 TImageFont TImageFont::Load(const std::string& path, int size, int style) {
     if (size <= 0 || size > 1000) return TImageFont();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.empty()) return TImageFont();
+    auto font = std::make_shared<FontData>();
+    if (!ReadWholeFile(path, font->bytes) || font->bytes.empty()) return TImageFont();
     FT_Library raw_lib = nullptr;
     if (FT_Init_FreeType(&raw_lib) != 0) return TImageFont();
-    LibraryPtr lib(raw_lib);
+    font->library.reset(raw_lib);
     FT_Face raw_face = nullptr;
-    if (FT_New_Memory_Face(lib.get(), reinterpret_cast<const FT_Byte*>(bytes.data()),
-                           static_cast<FT_Long>(bytes.size()), 0, &raw_face) != 0) {
+    if (FT_New_Memory_Face(font->library.get(), reinterpret_cast<const FT_Byte*>(font->bytes.data()),
+                           static_cast<FT_Long>(font->bytes.size()), 0, &raw_face) != 0) {
         return TImageFont();
     }
-    FacePtr face(raw_face);
-    if (FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) != 0 ||
-        FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(size)) != 0) {
+    font->face.reset(raw_face);
+    if (FT_Select_Charmap(raw_face, FT_ENCODING_UNICODE) != 0 ||
+        FT_Set_Pixel_Sizes(raw_face, 0, static_cast<FT_UInt>(size)) != 0) {
         return TImageFont();
     }
-    auto font = std::make_shared<FontData>();
     font->smooth = (style & 4) != 0;
-    const FT_Size_Metrics& m = face->size->metrics;
-    int ascend = static_cast<int>((m.ascender + 63) >> 6);
+    const FT_Size_Metrics& m = raw_face->size->metrics;
+    font->ascend = static_cast<int>((m.ascender + 63) >> 6);
     int descend = static_cast<int>(m.descender >> 6);  // negative: below the baseline
-    font->height = ascend - descend;
-    for (int code = 0; code < 256; ++code) RenderGlyph(face.get(), code, ascend, font->smooth, font->glyphs[code]);
-    face.reset();
+    font->height = font->ascend - descend;
     return TImageFont(std::move(font));
 }
 
@@ -115,23 +129,23 @@ int TImageFont::Height() {
 void SelectImageFont(const TImageFont& font) { Current() = font; }
 
 int MeasureTextWidth(const std::string& text) {
-    const FontData* f = Current().get();
+    FontData* f = Current().get();
     if (!f) return 0;
     int width = 0;
-    for (unsigned char c : text) width += f->glyphs[c].advance;
+    for (unsigned char c : text) width += GlyphOf(*f, c).advance;
     return width;
 }
 
 // Each glyph is placed relative to the text's top-left corner (x, y) and
 // turned and scaled about that corner with the current transform.
 void DrawTextAt(const std::string& text, float x, float y) {
-    const FontData* f = Current().get();
+    FontData* f = Current().get();
     if (!f) return;
     const detail::DrawState& s = detail::State();
     detail::Paint paint = detail::CurrentPaint();
     int pen = 0;
     for (unsigned char c : text) {
-        const Glyph& g = f->glyphs[c];
+        const Glyph& g = GlyphOf(*f, c);
         if (g.width > 0) {
             detail::Placement place{x, y, -static_cast<double>(pen + g.left), -static_cast<double>(g.top),
                                     s.rotation, s.xscale, s.yscale};

@@ -31,8 +31,10 @@ std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags
         img->handle_x = static_cast<float>(width / 2);
         img->handle_y = static_cast<float>(height / 2);
     }
-    img->frames.assign(static_cast<std::size_t>(frames),
-                       std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0));
+    // Each frame made in place: a copy of a blank prototype would touch
+    // every page twice.
+    img->frames.resize(static_cast<std::size_t>(frames));
+    for (auto& pixels : img->frames) pixels.resize(static_cast<std::size_t>(width) * height);
     return img;
 }
 

@@ -94,7 +94,18 @@ struct InputState {
     int cursor_wanted = -1;  // SetMouseVisible's wish, applied once video runs
     int cursor_shown = -1;
     std::deque<Scripted> script;
+    Uint64 last_frame_ms = 0;  // when a frame was last shown
+    int polls_since_frame = 0;
 };
+
+// A program that asks for input over and over without showing a frame (while
+// its window is inactive, or until buttons are let go) would spin a core.
+// Once no frame has been shown for a while and many polls, each poll first
+// waits up to kIdleWaitMs for input to arrive; input that comes ends the wait
+// at once. A frame's own polls, and start-up's, never wait.
+constexpr Uint64 kIdleAfterMs = 50;
+constexpr int kIdleAfterPolls = 200;
+constexpr int kIdleWaitMs = 1;
 
 InputState& I() {
     static InputState s;
@@ -274,6 +285,10 @@ void PumpEvents() {
             s.cursor_shown = s.cursor_wanted;
         }
     }
+    if (!TestMode() && ++s.polls_since_frame > kIdleAfterPolls && SDL_WasInit(SDL_INIT_VIDEO) &&
+        SDL_GetTicks64() - s.last_frame_ms > kIdleAfterMs) {
+        SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     while (!s.script.empty()) {
@@ -281,6 +296,11 @@ void PumpEvents() {
         s.script.pop_front();
         Apply(c);
     }
+}
+
+void FrameShown() {
+    I().last_frame_ms = SDL_GetTicks64();
+    I().polls_since_frame = 0;
 }
 
 }  // namespace detail

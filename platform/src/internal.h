@@ -9,6 +9,8 @@ void EnsureSdl(Uint32 subsystems);
 bool TestMode();
 // input.cpp: takes in pending SDL events and scripted input; counts a poll.
 void PumpEvents();
+// input.cpp: a frame was shown; polls soon after it never wait.
+void FrameShown();
 
 // display.cpp: the window (null before OpenDisplay or headless) and the
 // mapping between window pixels and the 640x480 picture.

@@ -16,6 +16,29 @@
 
 namespace platform {
 
+// An allocator that leaves new elements uninitialised: the buffer of a long
+// track is sized once for the whole track, and filling megabytes of it with
+// zeros on the program's thread would stall the frame that starts the music.
+// Its pages are then first touched by the decoder, as it writes them.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 // A decoded sound: 16-bit samples, one or two channels. A long sound is
 // decoded ahead on a thread of its own; `ready` frames are there to play.
 struct SoundData {
@@ -23,7 +46,9 @@ struct SoundData {
     bool looped = false;
     int channels = 1;
     int rate = 44100;
-    std::vector<std::int16_t> samples;  // sized once, never reallocated while decoding
+    // Sized once, never reallocated while decoding; only the `ready` frames
+    // hold samples.
+    std::vector<std::int16_t, UninitialisedAllocator<std::int16_t>> samples;
     std::atomic<std::int64_t> ready{0};   // frames decoded so far
     std::atomic<std::int64_t> frames{0};  // frames in the whole sound
     std::atomic<bool> complete{false};

@@ -102,6 +102,39 @@ TEST(AudioMixer, CuedSoundIsSilentUntilResumedAndThenStartsAtItsBeginning) {
     EXPECT_FLOAT_EQ(out[2], SampleOf(*s, 2));
 }
 
+// A long track plays while its decoder is still at work: where the decoder
+// has not got yet, the mix is silent and the track waits there, so it starts
+// from its first sample and skips nothing.
+TEST(AudioMixer, TrackWaitsWhereItsDecoderHasNotGotYet) {
+    const long frames = 44100 * 3;
+    auto full = Tone(frames, true);
+    ASSERT_TRUE(full);
+    auto s = std::make_shared<SoundData>();
+    s->looped = true;
+    s->samples.resize(full->samples.size());
+    s->frames.store(frames);  // the length is known, no sample decoded yet
+    Mixer m(44100);
+    auto c = m.NewChannel();
+    m.Cue(*c, s);
+    m.SetPaused(*c, false);
+    EXPECT_TRUE(Silent(MixLeft(m, 1024)));
+    EXPECT_TRUE(m.Playing(*c));
+    // The decoder got 300 frames ahead: those play, then it waits again.
+    std::copy(full->samples.begin(), full->samples.begin() + 300, s->samples.begin());
+    s->ready.store(300);
+    std::vector<float> out = MixLeft(m, 1024);
+    EXPECT_FLOAT_EQ(out[0], SampleOf(*full, 0));
+    EXPECT_FLOAT_EQ(out[298], SampleOf(*full, 298));
+    EXPECT_TRUE(Silent(std::vector<float>(out.begin() + 300, out.end())));
+    // Decoded to the end: it goes on where it waited and loops.
+    std::copy(full->samples.begin(), full->samples.end(), s->samples.begin());
+    s->ready.store(frames);
+    s->complete.store(true);
+    out = MixLeft(m, 10);
+    EXPECT_FLOAT_EQ(out[0], SampleOf(*full, 299));
+    EXPECT_TRUE(m.Playing(*c));
+}
+
 TEST(AudioMixer, VolumeIsClampedAndScalesTheSound) {
     auto s = Tone(4410, false);
     ASSERT_TRUE(s);

@@ -2,6 +2,7 @@
 // placement seams, title, icon and the PNG snapshot.
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "draw_test_util.h"
@@ -151,6 +152,91 @@ TEST(DrawDisplay, FullScreenMapsWindowToPicture) {
     platform::detail::WindowToLogical(123, 45, lx, ly);
     EXPECT_EQ(lx, 123);
     EXPECT_EQ(ly, 45);
+}
+
+}  // namespace
+
+namespace {
+
+// What the window shows: its own surface's pixel at (x, y), 0x00RRGGBB.
+std::uint32_t Shown(SDL_Surface* surface, int x, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    Uint32 px = 0;
+    std::memcpy(&px, row + static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    SDL_GetRGB(px, surface->format, &r, &g, &b);
+    return Rgb(r, g, b);
+}
+
+// A frame of many colours: blocks of 8x8 with a colour of their own.
+void DrawBlocks() {
+    SetBlendMode(kSolidBlend);
+    for (int y = 0; y < 480; y += 8) {
+        for (int x = 0; x < 640; x += 8) {
+            SetDrawColour((x * 7) & 255, (y * 5) & 255, (x + y) & 255);
+            FillRectangle(static_cast<float>(x), static_cast<float>(y), 8, 8);
+        }
+    }
+}
+
+struct ShownFrames {
+    ShownFrames() { pt::ShowFramesInWindow(true); }
+    ~ShownFrames() { pt::ShowFramesInWindow(false); }
+};
+
+// The window shows the back buffer pixel for pixel; a window larger than the
+// picture gets it centred between black bars, and full screen scales it to
+// the desktop with 4:3 kept.
+TEST(DrawDisplay, WindowShowsTheFrameAsDrawn) {
+    pt::EnableTestMode();
+    ShownFrames shown;
+    ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
+    SDL_Window* window = platform::detail::Window();
+    ASSERT_TRUE(window);
+    DrawBlocks();
+    PresentFrame(1);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(surface);
+    ASSERT_EQ(surface->w, 640);
+    int differ = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) differ += Shown(surface, x, y) != pt::ReadPixel(x, y);
+    }
+    EXPECT_EQ(differ, 0);
+
+    // Wider than the picture: 80 black columns each side, the picture 1:1.
+    SDL_SetWindowSize(window, 800, 480);
+    PresentFrame(1);
+    surface = SDL_GetWindowSurface(window);
+    ASSERT_EQ(surface->w, 800);
+    EXPECT_EQ(Shown(surface, 0, 100), 0u);
+    EXPECT_EQ(Shown(surface, 79, 479), 0u);
+    EXPECT_EQ(Shown(surface, 799, 0), 0u);
+    EXPECT_EQ(Shown(surface, 80, 0), pt::ReadPixel(0, 0));
+    EXPECT_EQ(Shown(surface, 80 + 637, 301), pt::ReadPixel(637, 301));
+    int lx = -1, ly = -1;
+    platform::detail::WindowToLogical(80 + 637, 301, lx, ly);
+    EXPECT_EQ(lx, 637);
+    EXPECT_EQ(ly, 301);
+
+    // Full screen on the dummy desktop: each 8x8 block covers a larger block
+    // of its own colour, smooth only at its edges.
+    ASSERT_EQ(OpenDisplay(640, 480, 32, 60, 2), 1);
+    window = platform::detail::Window();
+    DrawBlocks();
+    PresentFrame(-1);
+    surface = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(surface);
+    const double scale = std::min(surface->w / 640.0, surface->h / 480.0);
+    ASSERT_GT(scale, 1.0);
+    const double ox = (surface->w - 640 * scale) / 2, oy = (surface->h - 480 * scale) / 2;
+    for (int by : {0, 17, 59}) {
+        for (int bx : {0, 33, 79}) {
+            const int px = static_cast<int>(ox + (bx * 8 + 4) * scale), py = static_cast<int>(oy + (by * 8 + 4) * scale);
+            EXPECT_EQ(Shown(surface, px, py), pt::ReadPixel(bx * 8 + 4, by * 8 + 4)) << bx << "," << by;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""What a running program costs a player's machine: for every program of the
+built arcade, the time from exec to its first drawn frame, the CPU it uses
+over ten scripted seconds of play (of the title for the front-end), its peak
+resident memory and the longest frame around the start of its music. Each
+program runs in a real window under its own Xvfb, driven with xdotool, from a
+temporary copy of the arcade (so no score or settings file of the real one is
+touched), with the frame probe preloaded (see frame_probe.c).
+
+With --baseline REV the same figures are taken, in the same run and turn by
+turn, from the programs built at the git revision REV (built once into
+build-baseline/ of the source tree), and printed side by side.
+
+    bench/arcade_bench.py [--build DIR] [--runs N] [--baseline REV]
+"""
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+PLAY_SECONDS = 10.0
+
+# How to get each program from its first frame into play, as xdotool steps:
+# ("key", name), ("click", x, y) in the 640x480 picture, ("wait", seconds).
+# A program not named here gets the generic recipe.
+RECIPES = {
+    # Space ends the logo splash; "Start Game" is the first menu item.
+    "Crawlex": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 268), ("wait", 0.3)],
+    # The front-end is measured on its title screen.
+    "Brindle Arcade": [("wait", 2.0)],
+}
+GENERIC = [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 268), ("wait", 0.3)]
+# During the measured seconds: the pointer sweeps across the field and the
+# fire key is tapped; the front-end is left alone.
+PLAY_INPUT = {"Brindle Arcade": False}
+
+
+def settings_bytes():
+    # 18 little-endian integers; field 3 = 1: the games run in a window.
+    fields = [0, 0, 1, 0, 10, 10, 0, 0, -1, 1, -1, 1, -1, 1, -1, 1, 1, 255]
+    return struct.pack("<18i", *fields)
+
+
+def find_programs(arcade):
+    """(name, path) of every program: a game's executable is named like its
+    folder; the front-end is the executable at the top of the arcade."""
+    found = []
+    for entry in sorted(os.listdir(arcade)):
+        path = os.path.join(arcade, entry)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            found.append((entry, path))
+        elif os.path.isdir(path):
+            exe = os.path.join(path, entry)
+            if os.path.isfile(exe) and os.access(exe, os.X_OK):
+                found.append((entry, exe))
+    return found
+
+
+def copy_arcade(arcade, dest):
+    def skip(_folder, names):
+        return [n for n in names if n.lower() in ("hiscore.dat", "anaglyph3d.dat", "initials.dat", "settings.cfg")]
+
+    shutil.copytree(arcade, dest, ignore=skip)
+    os.makedirs(os.path.join(dest, "Config"), exist_ok=True)
+    with open(os.path.join(dest, "Config", "settings.cfg"), "wb") as f:
+        f.write(settings_bytes())
+
+
+class Xvfb:
+    def __init__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                     pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            raise SystemExit("Xvfb did not start")
+        self.display = ":" + number
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def xdotool(display, *args):
+    subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def find_window(display, pid):
+    for _ in range(100):
+        out = subprocess.run(["xdotool", "search", "--pid", str(pid)],
+                             env=dict(os.environ, DISPLAY=display), capture_output=True, text=True).stdout.split()
+        if out:
+            return out[0]
+        time.sleep(0.02)
+    raise RuntimeError("no window found")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def status_field(pid, name):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(name + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def read_log(path):
+    presents, music, boxes = [], [], []
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if not parts:
+                continue
+            if parts[0] == "present":
+                presents.append(int(parts[1]))
+            elif parts[0] == "music":
+                music.append(int(parts[1]))
+            elif parts[0] == "box":
+                boxes.append((int(parts[1]), int(parts[2])))
+    return presents, music, boxes
+
+
+def longest_frame_around(presents, at, frames=30):
+    """The longest gap between shown frames from the last frame before `at`
+    to `frames` frames after it, in milliseconds."""
+    before = [i for i, t in enumerate(presents) if t <= at]
+    first = before[-1] if before else 0
+    window = presents[first:first + frames + 1]
+    gaps = [b - a for a, b in zip(window, window[1:])]
+    return max(gaps) / 1e6 if gaps else None
+
+
+def run_once(name, exe, display, probe, workdir):
+    log = os.path.join(workdir, "probe.log")
+    env = dict(os.environ, DISPLAY=display, LD_PRELOAD=probe, BRINDLE_PROBE_LOG=log)
+    env.pop("SDL_VIDEODRIVER", None)
+    env.pop("SDL_AUDIODRIVER", None)
+    start = time.monotonic_ns()
+    proc = subprocess.Popen([exe], cwd=workdir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True)
+    result = {}
+    try:
+        # Up to the second frame shown: the first is the freshly opened,
+        # empty window; the second the first picture the program drew.
+        deadline = time.monotonic() + 20
+        presents = []
+        while time.monotonic() < deadline and proc.poll() is None:
+            if os.path.exists(log):
+                presents = read_log(log)[0]
+                if len(presents) >= 2:
+                    break
+            time.sleep(0.005)
+        if len(presents) < 2:
+            raise RuntimeError(f"{name}: no frame shown")
+        window = find_window(display, proc.pid)
+        if window:
+            xdotool(display, "windowfocus", window)
+        for step in RECIPES.get(name, GENERIC):
+            if step[0] == "wait":
+                time.sleep(step[1])
+            elif step[0] == "key":
+                xdotool(display, "key", step[1])
+            elif step[0] == "click":
+                xdotool(display, "mousemove", "--window", window, str(step[1]), str(step[2]))
+                xdotool(display, "click", "1")
+        ticks0 = cpu_ticks(proc.pid)
+        t0 = time.monotonic()
+        step = 0
+        while time.monotonic() - t0 < PLAY_SECONDS:
+            if PLAY_INPUT.get(name, True):
+                x = 200 + (step * 37) % 240
+                xdotool(display, "mousemove", "--window", window, str(x), "400")
+                xdotool(display, "key", "ctrl")
+                step += 1
+            time.sleep(0.1)
+        ticks1 = cpu_ticks(proc.pid)
+        t1 = time.monotonic()
+        result["cpu"] = 100.0 * (ticks1 - ticks0) / CLOCK_TICKS / (t1 - t0)
+        result["rss"] = status_field(proc.pid, "VmHWM") / 1024.0
+        result["threads"] = status_field(proc.pid, "Threads")
+    finally:
+        if proc.poll() is None:
+            os.killpg(proc.pid, signal.SIGTERM)
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+    presents, music, boxes = read_log(log)
+    boxed = sum(end - begin for begin, end in boxes if begin < presents[1])
+    result["start"] = (presents[1] - start - boxed) / 1e6
+    result["music"] = longest_frame_around(presents, music[0]) if music else None
+    return result
+
+
+def build_baseline(rev):
+    out = os.path.join(SOURCE, "build-baseline")
+    tree = os.path.join(out, "src")
+    stamp = os.path.join(out, "revision")
+    commit = subprocess.run(["git", "-C", SOURCE, "rev-parse", rev + "^{commit}"], capture_output=True,
+                            text=True, check=True).stdout.strip()
+    if not (os.path.exists(stamp) and open(stamp).read().strip() == commit):
+        print(f"building the baseline {commit[:10]} in {out} ...", file=sys.stderr)
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(tree)
+        archive = subprocess.Popen(["git", "-C", SOURCE, "archive", commit], stdout=subprocess.PIPE)
+        subprocess.run(["tar", "-x", "-C", tree], stdin=archive.stdout, check=True)
+        archive.wait()
+        subprocess.run(["cmake", "-S", tree, "-B", os.path.join(out, "build"), "-DCMAKE_BUILD_TYPE=Release",
+                        "-DBRINDLE_TESTS=OFF", "-DBRINDLE_BENCH=OFF"], check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--build", os.path.join(out, "build"), "-j4"], check=True, stdout=subprocess.DEVNULL)
+        with open(stamp, "w") as f:
+            f.write(commit + "\n")
+    return os.path.join(out, "build", "arcade")
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def cell(value, unit, digits=0):
+    return "-" if value is None else f"{value:.{digits}f} {unit}"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default=os.path.join(SOURCE, "build"), help="the build folder (default build/)")
+    parser.add_argument("--runs", type=int, default=3, help="runs of each program (default 3); medians are printed")
+    parser.add_argument("--baseline", metavar="REV", help="also measure the programs as built at git revision REV")
+    args = parser.parse_args()
+
+    arcade = os.path.join(args.build, "arcade")
+    probe = os.path.join(args.build, "bench", "libframe_probe.so")
+    if not os.path.exists(probe):
+        raise SystemExit(f"no {probe}: build the benchmarks first")
+    variants = [("now", arcade)]
+    if args.baseline:
+        variants.insert(0, ("before", build_baseline(args.baseline)))
+
+    programs = {}
+    for label, folder in variants:
+        for name, _ in find_programs(folder):
+            programs.setdefault(name, {})
+    results = {name: {label: [] for label, _ in variants} for name in programs}
+
+    xvfb = Xvfb()
+    try:
+        with tempfile.TemporaryDirectory(prefix="arcade-bench-") as tmp:
+            for label, folder in variants:
+                copy_arcade(folder, os.path.join(tmp, label))
+            for run in range(args.runs):
+                for name in programs:
+                    for label, _ in variants:  # turn by turn, so drift touches both alike
+                        copied = dict(find_programs(os.path.join(tmp, label)))
+                        if name not in copied:
+                            continue
+                        exe = copied[name]
+                        try:
+                            results[name][label].append(run_once(name, exe, xvfb.display, probe, os.path.dirname(exe)))
+                        except RuntimeError as e:
+                            print(f"run {run + 1}: {e}", file=sys.stderr)
+    finally:
+        xvfb.close()
+
+    labels = [label for label, _ in variants]
+    figures = [("exec to first frame", "start", "ms", 0), ("CPU over 10 s", "cpu", "%", 1),
+               ("peak resident memory", "rss", "MB", 1), ("longest frame at music start", "music", "ms", 1),
+               ("threads", "threads", "", 0)]
+    print(f"medians of {args.runs} runs, each program in a 640x480 window under Xvfb")
+    for name in programs:
+        print(f"\n{name}")
+        print(f"  {'':30}" + "".join(f"{label:>14}" for label in labels))
+        for title, key, unit, digits in figures:
+            row = [cell(median(r.get(key) for r in results[name][label]), unit, digits) for label in labels]
+            print(f"  {title:30}" + "".join(f"{c:>14}" for c in row))
+
+
+if __name__ == "__main__":
+    main()

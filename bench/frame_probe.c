@@ -1,0 +1,96 @@
+/* A probe the arcade benchmark loads into a program (LD_PRELOAD) to see it
+ * from outside, the same way in every build, old or new:
+ *
+ *   present <ns>     each frame shown (SDL_RenderPresent or an update of the
+ *                    window surface)
+ *   music <ns>       a sound of more than five seconds opened for decoding
+ *   box <ns> <ns>    a message box, answered at once with its default button
+ *                    (start and end), so an unattended run never waits on it
+ *
+ * Times are CLOCK_MONOTONIC nanoseconds. The log goes to the file named by
+ * BRINDLE_PROBE_LOG; without it the probe only passes the calls on. */
+#define _GNU_SOURCE
+#include <SDL.h>
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+#include <vorbis/vorbisfile.h>
+
+static FILE* probe_log(void) {
+    static FILE* f = NULL;
+    static int tried = 0;
+    if (!tried) {
+        tried = 1;
+        const char* path = getenv("BRINDLE_PROBE_LOG");
+        if (path && *path) {
+            f = fopen(path, "w");
+            if (f) setvbuf(f, NULL, _IOLBF, 0);
+        }
+    }
+    return f;
+}
+
+static long long now_ns(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+static void note(const char* what) {
+    FILE* f = probe_log();
+    if (f) fprintf(f, "%s %lld\n", what, now_ns());
+}
+
+static void* next_symbol(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static void (*real)(SDL_Renderer*) = NULL;
+    if (!real) real = (void (*)(SDL_Renderer*))next_symbol("SDL_RenderPresent");
+    real(renderer);
+    note("present");
+}
+
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+    static int (*real)(SDL_Window*) = NULL;
+    if (!real) real = (int (*)(SDL_Window*))next_symbol("SDL_UpdateWindowSurface");
+    int r = real(window);
+    note("present");
+    return r;
+}
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    static int (*real)(SDL_Window*, const SDL_Rect*, int) = NULL;
+    if (!real) real = (int (*)(SDL_Window*, const SDL_Rect*, int))next_symbol("SDL_UpdateWindowSurfaceRects");
+    int r = real(window, rects, count);
+    note("present");
+    return r;
+}
+
+int SDL_ShowMessageBox(const SDL_MessageBoxData* data, int* buttonid) {
+    long long start = now_ns();
+    int answer = data && data->numbuttons > 0 ? data->buttons[0].buttonid : -1;
+    for (int i = 0; data && i < data->numbuttons; ++i) {
+        if (data->buttons[i].flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT) answer = data->buttons[i].buttonid;
+    }
+    if (buttonid) *buttonid = answer;
+    FILE* f = probe_log();
+    if (f) fprintf(f, "box %lld %lld\n", start, now_ns());
+    return 0;
+}
+
+int ov_open_callbacks(void* source, OggVorbis_File* vf, const char* initial, long ibytes, ov_callbacks callbacks) {
+    static int (*real)(void*, OggVorbis_File*, const char*, long, ov_callbacks) = NULL;
+    if (!real) real = (int (*)(void*, OggVorbis_File*, const char*, long, ov_callbacks))next_symbol("ov_open_callbacks");
+    long long start = now_ns();
+    int r = real(source, vf, initial, ibytes, callbacks);
+    if (r == 0) {
+        vorbis_info* info = ov_info(vf, -1);
+        ogg_int64_t frames = ov_pcm_total(vf, -1);
+        if (info && info->rate > 0 && frames > 5 * (ogg_int64_t)info->rate) {
+            FILE* f = probe_log();
+            if (f) fprintf(f, "music %lld\n", start);
+        }
+    }
+    return r;
+}
