@@ -1,6 +1,7 @@
 #include "frontend/confirm.h"
 
 #include "frontend/directory.h"
+#include "frontend/game_actions.h"
 #include "frontend/globals.h"
 #include "frontend/presentation.h"
 #include "platform/platform.h"
@@ -15,12 +16,6 @@ bool pointer_in(int left, int top, int right, int bottom) {
     const int x = PointerX();
     const int y = PointerY();
     return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-// A game folder is a plain name inside the front-end's folder: never empty,
-// "." or "..", never a path that could lead out of the arcade.
-bool is_game_folder_name(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 }  // namespace
@@ -55,14 +50,10 @@ void delete_confirm(void (*draw_console)()) {
     if (answer == kCancel) {
         game_state = kStateGameSelect;
     } else if (answer == kAction) {
-        // The game's folder with everything in it; the platform's delete
+        // Only the game at the centre, a folder the scan listed; the delete
         // never follows a symbolic link out of it.
-        if (!is_game_folder_name(cur_folder) || RemoveFolder(cur_folder, 1) == 0) {
+        if (delete_current_game() == kDeleteFailed)
             TSystemDriver::Notify("Delete Failed ... Please delete the '" + cur_folder + "' game folder manually.", 1);
-        } else {
-            settings.cur_game = 0;
-            load_games();
-        }
         game_state = kStateGameSelect;
     }
 }
@@ -87,14 +78,8 @@ void reset_confirm(void (*draw_console)()) {
     if (answer == kCancel) {
         game_state = kStateGameSelect;
     } else if (answer == kAction) {
-        // Only inside the game's own data folder: when it is gone, nothing
-        // is removed anywhere else.
-        if (is_game_folder_name(cur_folder) && SetCurrentFolder(cur_folder + "\\data\\") == 1) {
-            RemoveFile("hiscore.dat");
-            RemoveFile("initials.dat");
-        }
-        SetCurrentFolder(start_dir);
-        load_games();
+        // Only in the centred game's own data folder, then a rescan.
+        reset_current_game();
         game_state = kStateGameSelect;
     }
     draw_console();

@@ -99,10 +99,9 @@ TEST(ConfirmBox, HoverColoursAndClickSounds) {
 TEST(ConfirmScreens, DeleteKeepsWaitsCancelsOrRemovesTheGameFolder) {
     FrontendHarness h;
     make_game(h, "Doomed");
+    h.write_bytes("Doomed/data/screenshot.png", "png");
     h.start_quick();
-    cur_title = "Game";
-    cur_folder = "Doomed";
-    settings.cur_game = 2;
+    ASSERT_EQ(cur_folder, "Doomed");  // the one game, at the centre
     game_state = kStateDeleteConfirm;
 
     frame_at(h, 100, 100, true);  // a click elsewhere: no answer
@@ -118,12 +117,13 @@ TEST(ConfirmScreens, DeleteKeepsWaitsCancelsOrRemovesTheGameFolder) {
     EXPECT_EQ(settings.cur_game, 0);
 }
 
-TEST(ConfirmScreens, AFailedDeleteWarnsAndChangesNothing) {
-    const std::vector<std::string> folders = {"", "..", "../outside", "a\\b"};
+TEST(ConfirmScreens, AStaleSelectionDeletesNothing) {
+    const std::vector<std::string> folders = {"", "..", "../outside", "a\\b", "NotListed"};
     for (const std::string& folder : folders) {
         SCOPED_TRACE(folder);
         FrontendHarness h;
         h.write_bytes("keep.txt", "kept");
+        h.write_bytes("NotListed/data/info.dat", "not a game without its screenshot");
         h.start_quick();
         cur_title = "Game";
         cur_folder = folder;
@@ -131,11 +131,11 @@ TEST(ConfirmScreens, AFailedDeleteWarnsAndChangesNothing) {
         game_state = kStateDeleteConfirm;
         const std::size_t notices = pt::NotifyLog().size();
         frame_at(h, kActionX, kRowY, true);
-        ASSERT_EQ(pt::NotifyLog().size(), notices + 1);
-        EXPECT_EQ(pt::NotifyLog().back(), "Delete Failed ... Please delete the '" + folder + "' game folder manually.");
+        EXPECT_EQ(pt::NotifyLog().size(), notices);
         EXPECT_EQ(game_state, kStateGameSelect);
         EXPECT_EQ(settings.cur_game, 1);
         EXPECT_EQ(h.read_bytes("keep.txt"), "kept");
+        EXPECT_TRUE(h.exists("NotListed/data/info.dat"));
     }
 }
 
