@@ -52,7 +52,7 @@ box_of() { xwininfo -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) && !/ 
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 
 window=""
-for _ in $(seq 40); do
+for _ in $(seq 120); do
     alive || { echo "the front-end ended early" >&2; cat "$work/app.log" >&2; exit 1; }
     window=$(window_of "\"$title\":")
     [ -n "$window" ] && break

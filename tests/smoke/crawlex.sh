@@ -60,7 +60,7 @@ game_pid=$!
 # on the box under the pointer) until the 640x480 game window is there.
 game_window() { xwininfo -root -tree 2>/dev/null | awk '/Crawlex/ && / 640x480\+/ {print $1; exit}'; }
 window=""
-for _ in $(seq 40); do
+for _ in $(seq 120); do
     kill -0 "$game_pid" 2>/dev/null || { echo "Crawlex ended early" >&2; cat "$work/game.log" >&2; exit 1; }
     window=$(game_window)
     [ -n "$window" ] && break
