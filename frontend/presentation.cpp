@@ -164,6 +164,12 @@ void pad_pointer() {
     if (game_running == 1 || settings_page == kPageCalibrate || settings_page == kPagePadTest ||
         game_state == kStateInitials)
         return;
+    // Without a pad every axis reads 0, which a calibration of 0 would take
+    // for a held direction: only a pad that is there moves the pointer.
+    if (CountGamePads() == 0) {
+        pointer_step = 4.0f;
+        return;
+    }
     const float l = static_cast<float>(TruncateToInt(settings.gp_l));
     const float r = static_cast<float>(TruncateToInt(settings.gp_r));
     const float u = static_cast<float>(TruncateToInt(settings.gp_u));

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev
-  fonts-dotgothic16 fonts-jura fonts-dejavu-core fonts-play fonts-roboto-unhinted
+  fonts-dotgothic16 fonts-jura fonts-dejavu-core fonts-play fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick python3 xfonts-base
 )
 

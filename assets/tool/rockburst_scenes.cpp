@@ -203,8 +203,7 @@ Canvas make_moon() {
             else if (q < 1.5f && ey < 0) k *= 1.12f;            // a lit rim beyond it
         }
         if (below < 1.6f) k = 1.05f;  // the bright limb
-        const int g = std::clamp(static_cast<int>(k * 210.0f), 12, 255);
-        return rgb(g, g, g + 6 > 255 ? 255 : g + 6);
+        return grey(std::clamp(static_cast<int>(k * 210.0f), 12, 255));
     });
     return c;
 }

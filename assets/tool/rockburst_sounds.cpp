@@ -139,7 +139,8 @@ std::vector<float> render_ufo_loop() {
         const float f = base * (1.0f + 0.18f * std::sin(kTwoPi * swing * t));
         const float p = static_cast<float>(phase);
         const float v = std::sin(kTwoPi * p) + 0.45f * std::sin(kTwoPi * 2.0f * p) + 0.3f * std::sin(kTwoPi * 3.0f * p);
-        const float amp = 0.7f + 0.3f * std::cos(kTwoPi * throb * t);
+        // The throb is at its quietest where the loop joins.
+        const float amp = 0.7f - 0.3f * std::cos(kTwoPi * throb * t);
         out[static_cast<size_t>(i)] = 0.32f * v * amp;
         phase += static_cast<double>(f) / kSampleRate;
         phase -= std::floor(phase);
@@ -287,7 +288,8 @@ Song play_track() {
 
 void make_sounds(const std::string& data_dir) {
     for (const Effect& e : effects()) write_ogg(data_dir + "/" + e.name + ".ogg", render_effect(e), 1);
-    write_ogg(data_dir + "/ufoloop.ogg", render_ufo_loop(), 1);
+    // A higher quality keeps the encoded loop's two ends close together.
+    write_ogg(data_dir + "/ufoloop.ogg", render_ufo_loop(), 1, 0.8f);
     write_ogg(data_dir + "/t_track.ogg", render_song(title_track()), 2);
     write_ogg(data_dir + "/p_track.ogg", render_song(play_track()), 2);
 }

@@ -189,8 +189,9 @@ Canvas make_fire() {
 }
 
 Canvas make_star() {
-    // A soft white point with four long spikes and a faint halo; added with
-    // light blending, so its dark parts add nothing.
+    // A soft white point with four long spikes and a faint halo, in greys
+    // (the game tints it); added with light blending, so its dark parts add
+    // nothing.
     const float cx = kStarW / 2.0f, cy = kStarH / 2.0f;
     return render(kStarW, kStarH, 3, Edge::Dark, [&](float x, float y) -> Rgba {
         const float dx = x - cx, dy = y - cy;
@@ -200,23 +201,32 @@ Canvas make_star() {
         v += 0.7f * std::exp(-std::fabs(dx) * 1.6f) * std::exp(-std::fabs(dy) / 4.2f);
         v = std::min(1.0f, v);
         if (v < 0.02f) return kOut;
-        return rgb(static_cast<int>(255 * v), static_cast<int>(255 * v), static_cast<int>(255 * std::min(1.0f, v * 1.1f)));
+        return grey(static_cast<int>(255 * v));
     });
 }
 
 Canvas make_rock() {
     // A lumpy boulder filling its box: a few big lumps (so it still reads
-    // as a rock at 0.4), grainy stone, three craters, lit from the upper left.
+    // as a rock at 0.4), grainy stone, craters, lit from the upper left.
     const ValueNoise shape(91), grain(17);
-    const float cx = kRockW / 2.0f, cy = kRockH / 2.0f;
     auto radius = [&](float a) {
         const float lumps = shape.around(a, 4.0f, 3);
         return 36.8f * (0.66f + 0.4f * lumps) * (1.0f - 0.04f * std::cos(2 * a));
     };
-    const std::vector<Crater> craters = {{cx - 10, cy - 6, 8.5f}, {cx + 12, cy + 10, 6.5f}, {cx + 4, cy - 19, 4.5f},
-                                         {cx - 14, cy + 17, 4.0f}};
-    Canvas c = render(kRockW, kRockH, 3, Edge::Crisp,
-                      [&](float x, float y) { return rock_surface(x, y, cx, cy, radius, craters, grain); });
+    // The outline's extent, so it can be stretched to reach every edge of
+    // the picture: the game's hit boxes are the picture's size.
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 1440; ++i) {
+        const float a = static_cast<float>(i) * 2 * kPi / 1440.0f, r = radius(a);
+        x0 = std::min(x0, r * std::cos(a)), x1 = std::max(x1, r * std::cos(a));
+        y0 = std::min(y0, r * std::sin(a)), y1 = std::max(y1, r * std::sin(a));
+    }
+    const float kx = (x1 - x0) / (kRockW - 1.0f), ky = (y1 - y0) / (kRockH - 1.0f);
+    const std::vector<Crater> craters = {{-10, -6, 8.5f}, {12, 10, 6.5f}, {4, -19, 4.5f}, {-14, 17, 4.0f}};
+    Canvas c = render(kRockW, kRockH, 3, Edge::Crisp, [&](float x, float y) {
+        const float u = x0 + (x - 0.5f) * kx, v = y0 + (y - 0.5f) * ky;
+        return rock_surface(u, v, 0, 0, radius, craters, grain);
+    });
     outline(c, 0.5f);
     return c;
 }
@@ -231,7 +241,9 @@ Canvas make_frag() {
         // Two faces: the upper one towards the light, the lower one away.
         const float ridge = 12.0f + (x - 17.0f) * 0.25f;
         const float g = grain.fbm(x, y, 5.0f, 2);
-        return y < ridge ? stone(-0.3f, -0.45f, g) : stone(0.25f, 0.55f, g);
+        // Grey: the game tints it near-white, or in the eye colours in 3D.
+        const Rgba c = y < ridge ? stone(-0.3f, -0.45f, g) : stone(0.25f, 0.55f, g);
+        return grey((c.r * 3 + c.g * 5 + c.b * 2) / 10);
     });
     outline(c, 0.5f);
     return c;
@@ -270,8 +282,9 @@ Canvas make_ufo() {
 
 Canvas make_pointer() {
     // An arrow pointing up and to the left, its tip at the top-left corner
-    // (the pointer's handle), white fading to steel blue, in a soft glow.
-    // Added twice with light blending, so the glow reads as light.
+    // (the pointer's handle), a white rim round a grey body, in a soft glow;
+    // greys only, as the game tints it. Added twice with light blending, so
+    // the glow reads as light.
     const std::vector<Pt> arrow = {{2, 2}, {2, 36}, {11, 28}, {18, 43}, {25, 40}, {18, 25}, {30, 25}};
     return render(kPointerW, kPointerH, 3, Edge::Dark, [&](float x, float y) -> Rgba {
         if (in_polygon(arrow, x, y)) {
@@ -285,7 +298,7 @@ Canvas make_pointer() {
                 edge = std::min(edge, std::sqrt(px * px + py * py));
             }
             const float body = (x + y) / 60.0f;
-            return edge < 1.4f ? rgb(250, 252, 255) : mix(rgb(200, 220, 255), rgb(70, 100, 170), body);
+            return edge < 1.4f ? grey(255) : mix(grey(215), grey(105), body);
         }
         // The glow: distance to the arrow's shape, sampled coarsely.
         float d = 99;
@@ -294,7 +307,7 @@ Canvas make_pointer() {
                 if (in_polygon(arrow, x + ox, y + oy)) d = std::min(d, std::sqrt(ox * ox + oy * oy));
         if (d > 7) return kOut;
         const float v = 0.45f * (1.0f - d / 7.0f);
-        return rgb(static_cast<int>(90 * v), static_cast<int>(150 * v), static_cast<int>(255 * v));
+        return grey(static_cast<int>(200 * v));
     });
 }
 

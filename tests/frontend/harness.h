@@ -25,6 +25,7 @@
 
 #include "frontend/app.h"
 #include "frontend/globals.h"
+#include "platform/pad.h"
 #include "platform/testing.h"
 
 class FrontendHarness {
@@ -44,6 +45,8 @@ public:
         std::filesystem::current_path(root);
     }
     ~FrontendHarness() {
+        // Pads a failed test left attached would drive the next one.
+        while (platform::CountGamePads() > 0) platform::testing::DetachPad(0);
         platform::testing::SetFrameHook(nullptr);
         platform::testing::SetPollHook(nullptr);
         std::error_code ec;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/testing.h"
 #include "shell/shell.h"
@@ -216,4 +217,29 @@ TEST(Sounds, EachGamePausesItsOwnChannelsMusicFirstAndResumesThemInOrder) {
             shell::ufo_channel.Stop();
         }
     }
+}
+
+// A close request ends the wait for an inactive window and stays pending for
+// the game's loop; what was paused plays again.
+TEST(Sounds, ACloseRequestEndsTheWaitForTheWindow) {
+    Harness h("Game");
+    shell::configure(variants::crawlex());
+    fs::copy_file(sample("loop.ogg"), h.game_dir / "data" / "crawlem.ogg");
+    shell::play_music(1);
+    ASSERT_EQ(shell::music_channel.Playing(), 1);
+    pt::SetFocus(false);
+    const long from = pt::PollCount();
+    pt::SetPollHook([&](long poll) {
+        if (poll == from + 50) pt::RequestClose();
+    });
+    pt::ClearSoundLog();
+    shell::pause_when_suspended();
+    pt::SetPollHook(nullptr);
+    EXPECT_GE(pt::PollCount(), from + 50);
+    EXPECT_EQ(platform::IsAppSuspended(), 1);
+    EXPECT_EQ(sound_events(), (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(platform::CloseRequested(), 1);
+    shell::music_channel.Stop();
+    pt::SetFocus(true);  // for the tests after this one in the same process
+    EXPECT_EQ(platform::IsAppSuspended(), 0);
 }

@@ -1,0 +1,93 @@
+# What every smoke script shares: a temporary work folder removed at exit
+# with every process started here, Xvfb on a display it picks itself, and
+# the windows of a program found by a word of their title.
+# Source it, then: smoke_begin NAME; copy the arcade; start_xvfb; run_program.
+
+# The programs must open real windows under Xvfb, whatever video driver the
+# test run asks the headless tests to use.
+unset SDL_VIDEODRIVER
+
+work=""
+xvfb_pid=""
+program_pid=""
+smoke_cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    [ -n "$work" ] && rm -rf "$work"
+}
+
+# smoke_begin NAME: the work folder $work (the temporary arcade goes in
+# $work/arcade).
+smoke_begin() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/smoke-$1-XXXXXX")
+    trap smoke_cleanup EXIT
+}
+
+# Copies a program's folder from the built arcade $1 into the temporary one:
+# the program $2/$2 (or another file name $3) and its data files, without any
+# score, initials or 3D-mode file.
+copy_program() {
+    local from=$1 folder=$2 file=${3:-$2}
+    mkdir -p "$work/arcade/$folder/data"
+    cp "$from/$folder/$file" "$work/arcade/$folder/"
+    if [ -d "$from/$folder/data" ]; then
+        find "$from/$folder/data" -maxdepth 1 -type f ! -iname hiscore.dat ! -iname initials.dat \
+            ! -iname anaglyph3d.dat -exec cp {} "$work/arcade/$folder/data/" \;
+    fi
+}
+
+# The front-end's settings file asking for a window: 18 little-endian 32-bit
+# integers; field 3 = 1 a window, fields 9-16 the default pad calibration,
+# field 17 the 32-bit depth code.
+write_window_settings() {
+    mkdir -p "$work/arcade/Config"
+    python3 - "$work/arcade/Config/settings.cfg" <<'PY'
+import struct, sys
+fields = [0, 0, 1, 0, 10, 10, 0, 0, -1, 1, -1, 1, -1, 1, -1, 1, 1, 255]
+open(sys.argv[1], "wb").write(struct.pack("<18i", *fields))
+PY
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    export DISPLAY=":$(head -n1 "$work/display")"
+    # In sanitizer builds, leaks inside the desktop's own libraries (D-Bus,
+    # X) are not ours to mend.
+    printf 'leak:libdbus\nleak:libX11\n' >"$work/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+# run_program PATH: starts it from the work folder, without sound, its output
+# in $work/program.log.
+run_program() {
+    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$1" >"$work/program.log" 2>&1) &
+    program_pid=$!
+}
+alive() { kill -0 "$program_pid" 2>/dev/null; }
+ended_early() { echo "$1 ended early" >&2; cat "$work/program.log" >&2; exit 1; }
+
+# The 640x480 window of a program whose title contains $1, and a smaller
+# window (a message box) of such a program.
+window_of() { xwininfo -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) && / 640x480\+/ {print $1; exit}'; }
+box_of() { xwininfo -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) && !/ 640x480\+/ && /\+[0-9]+\+[0-9]+ *$/ {print $1; exit}'; }
+# Answers a message box with Return.
+answer_box() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 20 20 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
+}
+
+# colours_on_screen FILE: takes a screenshot and prints its number of colours.
+colours_on_screen() {
+    import -window root "$1" 2>/dev/null || true
+    convert "$1" -format '%k' info: 2>/dev/null || echo 0
+}
+
+size() { stat -c %s "$1" 2>/dev/null || echo 0; }
