@@ -14,6 +14,11 @@ namespace platform::testing {
 // InitPlatform leaves the current folder as the test set it.
 void EnableTestMode();
 bool InTestMode();
+// Puts the platform back as a freshly started program finds it: out of test
+// mode, no window, the plain drawing state, default image flags and font, no
+// input pending or counted, no test pads, no hooks, limits or logs. A test
+// program whose cases share one process calls it before each case.
+void ResetPlatform();
 
 // Thrown by EndProgram in test mode.
 struct ProgramEnded {

@@ -79,6 +79,10 @@ std::string FindOnPath(const std::string& name) {
 
 }  // namespace
 
+namespace detail {
+void ResetApp() { A() = AppState{}; }
+}  // namespace detail
+
 void InitPlatform(int /*argc*/, char** /*argv*/) {
     // Tests set up the folder they want themselves.
     if (!detail::TestMode()) {

@@ -81,10 +81,13 @@ struct Display {
     }
 };
 
-Display& D() {
-    static Display d;
+// Held by pointer so that a test can start again from a new one.
+std::unique_ptr<Display>& DisplayHolder() {
+    static auto d = std::make_unique<Display>();
     return d;
 }
+
+Display& D() { return *DisplayHolder(); }
 
 void CloseWindow(Display& d) {
     d.texture.reset();
@@ -262,6 +265,9 @@ void ChooseRenderer(Display& d) {
 }  // namespace
 
 namespace detail {
+
+void ResetDisplay() { DisplayHolder() = std::make_unique<Display>(); }
+
 
 Surface BackBuffer() {
     Display& d = D();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/src/raster.h"
+#include "platform/src/internal.h"
 
 namespace platform {
 namespace detail {
@@ -14,6 +15,8 @@ DrawState& State() {
     static DrawState state;
     return state;
 }
+
+void ResetDrawState() { State() = DrawState{}; }
 
 Paint CurrentPaint() {
     const DrawState& s = State();

@@ -14,6 +14,7 @@
 #include "platform/file.h"
 #include "platform/font.h"
 #include "platform/src/raster.h"
+#include "platform/src/internal.h"
 
 namespace platform {
 
@@ -95,6 +96,10 @@ const Glyph& GlyphOf(FontData& f, unsigned char code) {
 }
 
 }  // namespace
+
+namespace detail {
+void ResetFont() { Current() = TImageFont{}; }
+}  // namespace detail
 
 TImageFont TImageFont::Load(const std::string& path, int size, int style) {
     if (size <= 0 || size > 1000) return TImageFont();

@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/src/png_codec.h"
 #include "platform/src/raster.h"
+#include "platform/src/internal.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,10 @@ void ApplyMask(std::vector<std::uint32_t>& pixels) {
 }
 
 }  // namespace
+
+namespace detail {
+void ResetImageDefaults() { Defaults() = ImageDefaults{}; }
+}  // namespace detail
 
 TImage LoadImageResource(const std::string& path, int flags) {
     flags = EffectiveFlags(flags);

@@ -269,6 +269,8 @@ void Apply(const Scripted& c) {
 
 namespace detail {
 
+void ResetInput() { I() = InputState{}; }
+
 void PumpEvents() {
     // The test's poll hook runs first, so input it scripts is seen by this poll.
     OnPoll();

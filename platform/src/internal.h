@@ -18,6 +18,16 @@ SDL_Window* Window();
 void WindowToLogical(int wx, int wy, int& lx, int& ly);
 void LogicalToWindow(int lx, int ly, int& wx, int& wy);
 
+// Each area's state back to what a freshly started program finds, for
+// testing::ResetPlatform.
+void ResetApp();           // app.cpp
+void ResetDisplay();       // display.cpp: closes the window
+void ResetDrawState();     // draw.cpp
+void ResetImageDefaults(); // image.cpp
+void ResetFont();          // font.cpp
+void ResetInput();         // input.cpp
+void ResetPads();          // pad.cpp: detaches the test pads
+
 }  // namespace platform::detail
 
 namespace platform::detail {

@@ -283,4 +283,12 @@ void SetPadButton(int pad_number, int button, bool down) {
 }
 
 }  // namespace testing
+
+namespace detail {
+// Test pads go; the presses counted on any other pad are forgotten.
+void ResetPads() {
+    testing::DetachAllPads();
+    for (Pad& pad : P().pads) pad.counts.fill(0);
+}
+}  // namespace detail
 }  // namespace platform

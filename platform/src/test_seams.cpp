@@ -36,6 +36,18 @@ void EnableTestMode() {
 }
 bool InTestMode() { return S().test_mode; }
 
+void ResetPlatform() {
+    detail::ResetPads();
+    detail::ResetDisplay();
+    detail::ResetDrawState();
+    detail::ResetImageDefaults();
+    detail::ResetFont();
+    detail::ResetInput();
+    detail::ResetApp();
+    ClearSoundLog();
+    S() = Seams{};
+}
+
 void SetFrameHook(std::function<void(long)> hook) { S().frame_hook = std::move(hook); }
 long FrameCount() { return S().frames; }
 void SetPollHook(std::function<void(long)> hook) { S().poll_hook = std::move(hook); }

@@ -111,6 +111,7 @@ TEST_F(Pads, PlainJoystickUsesItsAxesHatAndButtons) {
     EXPECT_EQ(PadButtonPressCount(3, 0), 1);
     EXPECT_EQ(PadButtonPressCount(0, 0), 0);
     SDL_JoystickClose(j);
+    SDL_JoystickDetachVirtual(index);  // not one of AttachPad's: gone by hand
 }
 
 TEST_F(Pads, CountFollowsDevicesComingAndGoing) {

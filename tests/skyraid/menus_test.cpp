@@ -84,8 +84,8 @@ TEST(Menus, ItemsAndTheirCycles) {
 // The click that starts a game fires no shot, and a Space or pad press
 // still counted from the menu does not open the new game into the pause.
 TEST(Menus, StartGameTakesNoPressAlong) {
-    const int pad = SkyraidHarness::first_pad();
     SkyraidHarness h(true);
+    const int pad = SkyraidHarness::first_pad();
     h.start_past_splash();
     pt::MoveMouseTo(320, 245);
     h.frame();
@@ -124,8 +124,8 @@ TEST(Pause, ResumeRestartsTheUfoLoop) {
 // pad's button acts once, and no loop is left sounding on a released
 // channel.
 TEST(Pause, OneActionPerFrame) {
-    const int pad = SkyraidHarness::first_pad();
     SkyraidHarness h(true);
+    const int pad = SkyraidHarness::first_pad();
     pause_with_ufo_flying(h);
     pt::MoveMouseTo(320, 245);
     h.frame();

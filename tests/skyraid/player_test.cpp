@@ -53,8 +53,8 @@ TEST(Cannon, FollowsThePointerSidewaysOnly) {
 }
 
 TEST(Cannon, ArrowKeysAndThePadMoveFourPixelsAFrame) {
-    const int pad = SkyraidHarness::first_pad();
     SkyraidHarness h(true);
+    const int pad = SkyraidHarness::first_pad();
     quiet_play(h);
     invaders[0]->alive = 1;
     invaders[0]->y = -500;

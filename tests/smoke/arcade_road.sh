@@ -13,23 +13,8 @@ arcade=${1:?usage: arcade_road.sh ARCADE_DIR}
 [ -x "$arcade/Crawlex/Crawlex" ] || { echo "no $arcade/Crawlex/Crawlex" >&2; exit 1; }
 
 smoke_begin arcade-road
-mkdir -p "$work/arcade/Config"
-cp "$arcade/brindle-arcade" "$work/arcade/"
-find "$arcade/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
 copy_program "$arcade" Crawlex
-start_xvfb
-run_program "$work/arcade/brindle-arcade"
-
-title="\"Brindle Arcade - v1.19\":"
-window=""
-for _ in $(seq 120); do
-    alive || ended_early "the front-end"
-    window=$(window_of "$title")
-    [ -n "$window" ] && break
-    sleep 0.25
-done
-[ -n "$window" ] || { echo "no front-end window appeared" >&2; exit 1; }
-xdotool windowfocus "$window" 2>/dev/null || true
+start_frontend "$arcade"
 # Clicks skip the splash and the console's zoom.
 sleep 2
 for _ in 1 2 3; do
@@ -72,24 +57,7 @@ done
 [ "$(size "$work/arcade/Crawlex/data/hiscore.dat")" -eq 4 ] || { echo "Crawlex wrote no best score" >&2; exit 1; }
 [ "$(cat "$work/arcade/Crawlex/data/initials.dat")" = $'???\r' ] || { echo "no initials file after the rescan" >&2; exit 1; }
 
-# The front-end is back: Escape asks to end it, Return answers OK.
+# The front-end is back: it ends on Escape and OK.
 sleep 1
-for _ in $(seq 10); do
-    alive || break
-    box=$(box_of "$title")
-    if [ -n "$box" ]; then
-        answer_box "$box"
-    else
-        xdotool windowfocus "$window" 2>/dev/null || true
-        xdotool key --clearmodifiers Escape 2>/dev/null || true
-    fi
-    sleep 1
-done
-if alive; then
-    echo "the front-end did not quit on Escape and OK" >&2
-    exit 1
-fi
-wait "$program_pid" && status=0 || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || { echo "the front-end exited with $status" >&2; cat "$work/program.log" >&2; exit 1; }
+quit_frontend
 echo "arcade road smoke test passed"

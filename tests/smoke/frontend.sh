@@ -12,23 +12,8 @@ arcade=${1:?usage: frontend.sh ARCADE_DIR}
 [ -x "$arcade/brindle-arcade" ] || { echo "no $arcade/brindle-arcade" >&2; exit 1; }
 
 smoke_begin frontend
-mkdir -p "$work/arcade/Config"
-cp "$arcade/brindle-arcade" "$work/arcade/"
-find "$arcade/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
 [ -d "$arcade/Crawlex" ] && copy_program "$arcade" Crawlex
-start_xvfb
-run_program "$work/arcade/brindle-arcade"
-
-title="\"Brindle Arcade - v1.19\":"
-window=""
-for _ in $(seq 120); do
-    alive || ended_early "the front-end"
-    window=$(window_of "$title")
-    [ -n "$window" ] && break
-    sleep 0.25
-done
-[ -n "$window" ] || { echo "no front-end window appeared" >&2; exit 1; }
-xdotool windowfocus "$window" 2>/dev/null || true
+start_frontend "$arcade"
 
 # The splash takes about eight seconds and the console's zoom one more; a
 # click skips each of them. Click and look until the console shows (a slow,
@@ -45,26 +30,7 @@ done
 echo "screenshot colours: $colours"
 [ "$colours" -ge 200 ] || { echo "the screen does not show the console" >&2; exit 1; }
 
-# Escape asks "Exit Brindle Arcade?"; Return answers OK; the console zooms
-# out and the program ends.
-for _ in $(seq 30); do
-    alive || break
-    box=$(box_of "$title")
-    if [ -n "$box" ]; then
-        answer_box "$box"
-    else
-        xdotool windowfocus "$window" 2>/dev/null || true
-        xdotool key --clearmodifiers Escape 2>/dev/null || true
-    fi
-    sleep 1
-done
-if alive; then
-    echo "the front-end did not quit on Escape and OK" >&2
-    exit 1
-fi
-wait "$program_pid" && status=0 || status=$?
-program_pid=""
-[ "$status" -eq 0 ] || { echo "the front-end exited with $status" >&2; cat "$work/program.log" >&2; exit 1; }
+quit_frontend
 # Without a way to show it, the question would have gone to the log.
 if grep -q "Exit Brindle Arcade?" "$work/program.log"; then
     echo "the question box was not shown" >&2

@@ -91,3 +91,49 @@ colours_on_screen() {
 }
 
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+
+# The front-end's window title, as xwininfo shows it.
+frontend_title="\"Brindle Arcade - v1.19\":"
+
+# start_frontend ARCADE_DIR: the front-end and its Config files (no settings,
+# no custom pictures) copied into the temporary arcade, started under Xvfb;
+# sets $window once its window is there.
+start_frontend() {
+    mkdir -p "$work/arcade/Config"
+    cp "$1/brindle-arcade" "$work/arcade/"
+    find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
+    start_xvfb
+    run_program "$work/arcade/brindle-arcade"
+    window=""
+    for _ in $(seq 120); do
+        alive || ended_early "the front-end"
+        window=$(window_of "$frontend_title")
+        [ -n "$window" ] && break
+        sleep 0.25
+    done
+    [ -n "$window" ] || { echo "no front-end window appeared" >&2; exit 1; }
+    xdotool windowfocus "$window" 2>/dev/null || true
+}
+
+# quit_frontend: Escape asks "Exit Brindle Arcade?", Return answers OK, the
+# console zooms out and the program ends, with exit code 0.
+quit_frontend() {
+    for _ in $(seq 30); do
+        alive || break
+        box=$(box_of "$frontend_title")
+        if [ -n "$box" ]; then
+            answer_box "$box"
+        else
+            xdotool windowfocus "$window" 2>/dev/null || true
+            xdotool key --clearmodifiers Escape 2>/dev/null || true
+        fi
+        sleep 1
+    done
+    if alive; then
+        echo "the front-end did not quit on Escape and OK" >&2
+        exit 1
+    fi
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=""
+    [ "$status" -eq 0 ] || { echo "the front-end exited with $status" >&2; cat "$work/program.log" >&2; exit 1; }
+}

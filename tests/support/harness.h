@@ -42,10 +42,12 @@ namespace brindle_test {
 namespace fs = std::filesystem;
 
 // A temporary arcade: <root>/Config and <root>/<program>/data, with the
-// program's folder current while the harness lives.
+// program's folder current while the harness lives. The front-end, whose
+// program is the arcade's own, gives an empty name: <root> is current, and
+// Config/ is there unless `config` is false.
 class ArcadeHarness {
 public:
-    explicit ArcadeHarness(const std::string& program, bool settings = false) {
+    explicit ArcadeHarness(const std::string& program, bool settings = false, bool config = true) {
         platform::testing::EnableTestMode();
         platform::testing::SetLimits(50000, 50000000);
         platform::testing::DetachAllPads();
@@ -54,9 +56,9 @@ public:
         std::string tmpl = (fs::temp_directory_path() / ("brindle-test-XXXXXX")).string();
         if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
         root = tmpl;
-        game_dir = root / program;
-        fs::create_directories(game_dir / "data");
-        fs::create_directories(root / "Config");
+        game_dir = program.empty() ? root : root / program;
+        if (!program.empty()) fs::create_directories(game_dir / "data");
+        if (config || settings) fs::create_directories(root / "Config");
         if (settings) write_settings(settings_fields());
         old_dir_ = fs::current_path();
         fs::current_path(game_dir);
@@ -70,6 +72,8 @@ public:
         shell::configure({});
         std::error_code ec;
         fs::current_path(old_dir_, ec);
+        // A test may have taken the data folder's rights away.
+        fs::permissions(game_dir / "data", fs::perms::owner_all, ec);
         fs::remove_all(root, ec);
     }
     ArcadeHarness(const ArcadeHarness&) = delete;
@@ -86,6 +90,7 @@ public:
     // are taken from the program's folder.
     void write_ints(const fs::path& path, const std::vector<int>& values) { write_bytes(path, ints_to_bytes(values)); }
     void write_bytes(const fs::path& path, const std::string& bytes) {
+        fs::create_directories(in_game(path).parent_path());
         std::ofstream out(in_game(path), std::ios::binary | std::ios::trunc);
         out << bytes;
     }
@@ -114,15 +119,15 @@ public:
     bool exists(const fs::path& path) const { return fs::exists(in_game(path)); }
 
     // The sounds the build made for an asset set (e.g. "crawlex"), copied
-    // into the program's data folder. Fails the test when the build made
-    // none.
-    void copy_sounds(const std::string& asset_set) {
-        const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / asset_set / "data";
+    // into the same folder (data, or the front-end's Config) of the
+    // program's. Fails the test when the build made none.
+    void copy_sounds(const std::string& asset_set, const std::string& folder = "data") {
+        const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / asset_set / folder;
         int copied = 0;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(from, ec)) {
             if (e.path().extension() != ".ogg") continue;
-            fs::copy_file(e.path(), game_dir / "data" / e.path().filename(), fs::copy_options::overwrite_existing);
+            fs::copy_file(e.path(), game_dir / folder / e.path().filename(), fs::copy_options::overwrite_existing);
             ++copied;
         }
         if (copied == 0) ADD_FAILURE() << "no sounds built in " << from;
