@@ -104,8 +104,9 @@ start_frontend() {
     find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
     start_xvfb
     run_program "$work/arcade/brindle-arcade"
+    # Up to a minute: a sanitizer build on a busy machine starts slowly.
     window=""
-    for _ in $(seq 120); do
+    for _ in $(seq 240); do
         alive || ended_early "the front-end"
         window=$(window_of "$frontend_title")
         [ -n "$window" ] && break
