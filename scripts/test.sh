@@ -23,4 +23,8 @@ run_suite() {
 
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINDLE_SANITIZE=ON -DBRINDLE_BENCH=OFF
 run_suite build -DCMAKE_BUILD_TYPE=Release
+# The compositor again on its portable blenders alone, as on a processor
+# without the vector ones.
+echo "== build: drawing tests on the portable blenders"
+(cd build && BRINDLE_PORTABLE=1 ctest --output-on-failure -j"$jobs" -R '^(Draw|VectorBlend|Collision)') || status=1
 exit $status

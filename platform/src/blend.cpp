@@ -1,5 +1,6 @@
 // Turning a paint into integers and picking the row blender for it.
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/src/blend.h"
 
@@ -37,13 +38,59 @@ bool DrawsNothing(const Paint& paint, const Prepared& p) {
     }
 }
 
+namespace {
+
+bool& VectorChoice() {
+    static bool on = [] {
+#ifdef BRINDLE_VECTOR_TARGET
+        const char* portable = std::getenv("BRINDLE_PORTABLE");
+        return __builtin_cpu_supports("avx2") && !(portable && *portable && *portable != '0');
+#else
+        return false;
+#endif
+    }();
+    return on;
+}
+
+template <int Blend, bool Tint>
+BRINDLE_PORTABLE_BUILD void RowPortable(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
+    BlendRow<Blend, Tint>(d, s, n, p);
+}
+
+#ifdef BRINDLE_VECTOR_TARGET
+template <int Blend, bool Tint>
+BRINDLE_AVX2 void RowAvx2(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
+    BlendRow<Blend, Tint>(d, s, n, p);
+}
+#endif
+
+template <int Blend>
+RowFn RowFor(bool tint) {
+#ifdef BRINDLE_VECTOR_TARGET
+    if (VectorChoice()) return tint ? RowAvx2<Blend, true> : RowAvx2<Blend, false>;
+#endif
+    return tint ? RowPortable<Blend, true> : RowPortable<Blend, false>;
+}
+
+}  // namespace
+
+bool VectorBlenders() { return VectorChoice(); }
+
+void UseVectorBlenders(bool on) {
+#ifdef BRINDLE_VECTOR_TARGET
+    VectorChoice() = on && __builtin_cpu_supports("avx2");
+#else
+    (void)on;
+#endif
+}
+
 RowFn PickRow(int blend, bool tint) {
     switch (blend) {
-        case 2: return tint ? BlendRow<2, true> : BlendRow<2, false>;
-        case 3: return tint ? BlendRow<3, true> : BlendRow<3, false>;
-        case 4: return tint ? BlendRow<4, true> : BlendRow<4, false>;
-        case 5: return tint ? BlendRow<5, true> : BlendRow<5, false>;
-        default: return tint ? BlendRow<1, true> : BlendRow<1, false>;
+        case 2: return RowFor<2>(tint);
+        case 3: return RowFor<3>(tint);
+        case 4: return RowFor<4>(tint);
+        case 5: return RowFor<5>(tint);
+        default: return RowFor<1>(tint);
     }
 }
 

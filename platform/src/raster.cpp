@@ -27,6 +27,10 @@ struct NearestSource {
         std::uint32_t a = One();
         return Widen(a, One());
     }
+    U16x16 Four() {
+        std::uint32_t a = One(), b = One(), c = One();
+        return Widen4(a, b, c, One());
+    }
 };
 
 // Bilinear between the four texels around each sample point, clamped to the
@@ -69,6 +73,10 @@ struct BilinearSource {
     U16x8 Two() {
         U16x8 a = Pixel(), b = Pixel();
         return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
+    }
+    U16x16 Four() {
+        U16x8 a = Two();
+        return Join(a, Two());
     }
     std::uint32_t One() {
         std::uint32_t pair[2];
@@ -183,10 +191,30 @@ void MapSpan(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowS
 
 using SpanFn = void (*)(std::uint32_t*, const std::uint32_t*, int, int, const RowSpan&, const Prepared&);
 
+template <int Blend, bool Tint, bool Filtered>
+BRINDLE_PORTABLE_BUILD void SpanPortable(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s,
+                                         const Prepared& p) {
+    MapSpan<Blend, Tint, Filtered>(d, px, w, h, s, p);
+}
+
+#ifdef BRINDLE_VECTOR_TARGET
+template <int Blend, bool Tint, bool Filtered>
+BRINDLE_AVX2 void SpanAvx2(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s,
+                           const Prepared& p) {
+    MapSpan<Blend, Tint, Filtered>(d, px, w, h, s, p);
+}
+#endif
+
 template <int Blend>
 SpanFn PickSpanFor(bool tint, bool filtered) {
-    if (tint) return filtered ? MapSpan<Blend, true, true> : MapSpan<Blend, true, false>;
-    return filtered ? MapSpan<Blend, false, true> : MapSpan<Blend, false, false>;
+#ifdef BRINDLE_VECTOR_TARGET
+    if (VectorBlenders()) {
+        if (tint) return filtered ? SpanAvx2<Blend, true, true> : SpanAvx2<Blend, true, false>;
+        return filtered ? SpanAvx2<Blend, false, true> : SpanAvx2<Blend, false, false>;
+    }
+#endif
+    if (tint) return filtered ? SpanPortable<Blend, true, true> : SpanPortable<Blend, true, false>;
+    return filtered ? SpanPortable<Blend, false, true> : SpanPortable<Blend, false, false>;
 }
 
 SpanFn PickSpan(int blend, bool tint, bool filtered) {
