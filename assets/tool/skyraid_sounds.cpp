@@ -87,7 +87,7 @@ std::vector<Effect> effects() {
     }
     // The cannon is destroyed: a long blast with a deep rumble.
     {
-        Effect e{"explode", {}, 0.85f, 2.5f};
+        Effect e{"explode", {}, 0.72f, 2.5f};  // dense noise overshoots when encoded
         Voice blast = noise(0, 1.4f, 0.3f);
         blast.decay = 1.3f;
         e.voices.push_back(blast);

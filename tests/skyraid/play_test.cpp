@@ -167,6 +167,8 @@ TEST(Play, BadFilesAreMetCalmly) {
     SkyraidHarness h(true);
     h.write_ints("data/anaglyph3d.dat", {7});
     std::filesystem::create_directories(h.game_dir / "data" / "hiscore.dat");
+    // A damaged sound file is as silent as a missing one.
+    h.write_ints("data/shoot.ogg", {0x5367674f, 1, 2, 3});
     h.start_past_splash();
     EXPECT_EQ(mode_3d, 0);
     EXPECT_EQ(player->best_sc, 0);

@@ -127,3 +127,27 @@ TEST(Shield, SwitchedOffLetsShotsThrough) {
     ASSERT_EQ(pshot_list.Count(), 1);
     EXPECT_EQ(blocker->hit, 0);
 }
+
+// Holes last the whole game; the next game starts with a fresh strip, and
+// the title between shows none.
+TEST(Shield, ANewGameBringsAFreshStrip) {
+    SkyraidHarness h(true);
+    quiet_game(h);
+    const auto whole = strip_pixels();
+    auto s = platform::CreateObject<pshot_tag>();
+    s->x = 320;
+    s->y = 398;
+    pshot_list.AddLast(s);
+    while (pshot_list.Count() > 0) h.frame();
+    h.frame();
+    ASSERT_NE(strip_pixels(), whole);
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    ASSERT_EQ(game_state, kStateTitle);
+    EXPECT_EQ(blocker->enable, 0);
+    h.start_game();
+    EXPECT_EQ(blocker->enable, 1);
+    EXPECT_EQ(strip_pixels(), whole);
+}

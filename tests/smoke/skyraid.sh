@@ -67,10 +67,17 @@ done
 [ -n "$window" ] || { echo "no Skyraid window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
 xdotool windowfocus "$window" 2>/dev/null || true
 # Let the splash run a while, then look at the screen.
+# On a busy machine (or in a sanitizer build) the first frames may take a
+# while: look again until the screen shows something, for up to 30 seconds.
 sleep 3
-import -window root "$work/shot.png"
+colours=0
+for _ in $(seq 28); do
+    import -window root "$work/shot.png" 2>/dev/null || true
+    colours=$(convert "$work/shot.png" -format '%k' info: 2>/dev/null || echo 0)
+    [ "$colours" -ge 2 ] && break
+    sleep 1
+done
 [ -n "${SKYRAID_SMOKE_SHOT:-}" ] && cp "$work/shot.png" "$SKYRAID_SMOKE_SHOT"
-colours=$(convert "$work/shot.png" -format '%k' info:)
 echo "screenshot colours: $colours"
 if [ "$colours" -lt 2 ]; then
     echo "the screen is blank" >&2
