@@ -140,9 +140,10 @@ int player_tag::update() {
 int player_tag::flush_inputs() {
     // A counter that each held or pressed button raises and each pass lowers
     // by one: the wait ends once nothing is held and the counter has run down.
-    // A pad that reports a button held for ever ends it after kMaxFlushPasses.
+    // A pad that reports a button held for ever ends it after kMaxFlushMillis;
+    // the clock wraps, so its difference is taken unsigned.
+    const auto start = static_cast<unsigned>(MillisecondClock());
     int n = 0;
-    int passes = 0;
     do {
         if (n > 0) n -= 1;
         if (IsMouseButtonHeld(kMouseLeft) != 0 || MouseClickCount(kMouseLeft) != 0) n += 1;
@@ -152,8 +153,7 @@ int player_tag::flush_inputs() {
         if (PadButtonPressCount(0, 1) != 0 || PadButtonPressCount(1, 1) != 0) n += 1;
         ClearKeyStates();
         ClearMouseStates();
-        passes += 1;
-    } while (n != 0 && passes < kMaxFlushPasses);
+    } while (n != 0 && static_cast<unsigned>(MillisecondClock()) - start < static_cast<unsigned>(kMaxFlushMillis));
     return 0;
 }
 

@@ -21,11 +21,12 @@ public:
     // Reads the inputs of both players.
     int get_inputs();
     // Returns once the mouse and pad buttons are released, or after
-    // kMaxFlushPasses passes when a button never lets go.
+    // kMaxFlushMillis on the millisecond clock when a button never lets go
+    // (a stuck or broken pad).
     int flush_inputs();
 
-    // Most passes flush_inputs makes.
-    static constexpr int kMaxFlushPasses = 20000;
+    // Longest wait of flush_inputs.
+    static constexpr int kMaxFlushMillis = 250;
 };
 
 }  // namespace crawlex

@@ -9,7 +9,13 @@ namespace platform {
 void InitPlatform(int argc, char** argv);
 
 int IsAppSuspended();
+// 1 once after the user (or the system, with SIGTERM or SIGINT at logout or
+// shutdown) asked the program to close; the request is then taken.
 int CloseRequested();
+// 1 while a close request waits to be taken by CloseRequested, which it
+// leaves pending: a wait (for the window to become active again) ends on it
+// and the program's loop then takes the request as usual.
+int IsClosePending();
 
 struct TSystemDriver {
     static void MoveMouse(int x, int y);

@@ -1,10 +1,18 @@
 // Sound: Ogg Vorbis sounds mixed on our own SDL audio device.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include "platform/types.h"
 
 namespace platform {
+
+// Limits of the sounds TSound::Load takes. The longest sound of any program
+// is a music track of about a minute; a sound longer than the frame limit
+// (three minutes at 48 kHz) is cut there, whatever length the file claims,
+// and a file beyond the byte limit is not read at all.
+constexpr long long kMaxSoundFrames = 180LL * 48000;
+constexpr std::size_t kMaxSoundFileBytes = 16u << 20;  // 16 MB
 
 // Flags of TSound::Load.
 enum SoundFlags : int { kSoundOnce = 0, kSoundLooped = 1 };

@@ -1,5 +1,15 @@
 // Files and folders. Paths take '/' and '\' alike; each component matches an
 // existing entry without regard to case. "incbin::NAME" opens an embedded file.
+//
+// Reading takes only the bytes asked for, whatever the file's size; only a
+// regular file (or a link to one) opens: a folder, FIFO, device or socket at
+// the name reads as missing, without waiting. Writing replaces the file whole
+// when the stream is closed: the new bytes go to a temporary file in the same
+// folder, are flushed to disk and renamed over the name. The name itself is
+// replaced, never written through: a link, folder, FIFO or device there, or a
+// file we may not write, is left alone and the write fails (no stream).
+// Temporary files left by a program killed mid-write are removed at the next
+// write in that folder.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -16,7 +26,10 @@ public:
     StreamData* get() const { return d_.get(); }
     int ReadInt() const;                        // 32-bit LE; missing bytes read as 0
     void WriteInt(int value) const;
-    std::string ReadLine() const;               // up to LF, CR dropped
+    // Up to LF, CR dropped; a line ends after kMaxLineBytes bytes even
+    // without LF, and the next read goes on from there.
+    std::string ReadLine() const;
+    static constexpr std::size_t kMaxLineBytes = 4096;
     void WriteLine(const std::string& line) const;  // followed by CR LF
     int Eof() const;
     // A stream open for writing replaces its file here, complete (one dropped
@@ -37,8 +50,8 @@ namespace PathType {
 enum : int { None = 0, File = 1, Folder = 2 };
 }
 int GetPathType(const std::string& path);  // PathType::None, File or Folder
-TStream OpenFileForReading(const std::string& path);
-TStream OpenFileForWriting(const std::string& path);
+TStream OpenFileForReading(const std::string& path);   // null when missing or unreadable
+TStream OpenFileForWriting(const std::string& path);   // null when the name may not be replaced
 int RemoveFile(const std::string& path);
 int RemoveFolder(const std::string& path, int recurse);
 
@@ -55,8 +68,10 @@ void RegisterEmbeddedFile(const std::string& name, const void* data, std::size_t
 // The bytes of an embedded file, or false.
 bool FindEmbeddedFile(const std::string& name, const unsigned char*& data, std::size_t& size);
 
-// Reads a whole file (or "incbin::" name) into memory; false when missing.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads a whole file (or "incbin::" name) into memory; false when missing,
+// unreadable or larger than `max_bytes` (refused before reading).
+constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t max_bytes = kMaxWholeFileBytes);
 // Resolves a path by the rules above to the real path on disk (the last
 // component as spelled when it does not exist yet).
 std::string ResolvePath(const std::string& path);

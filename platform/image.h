@@ -1,5 +1,6 @@
 // Images with frames and a handle point, and pixel-exact collisions.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include "platform/types.h"
@@ -20,8 +21,17 @@ private:
 // kDefaultImageFlags stands for the flags of SetDefaultImageFlags.
 enum ImageFlags { kDefaultImageFlags = -1, kMasked = 1, kFiltered = 2, kMipmapped = 4, kGrabbable = 8 };
 
-// flags kDefaultImageFlags: those of SetDefaultImageFlags. The path is a file or
-// an "incbin::" name. Null when missing or not a PNG.
+// Limits of the pictures LoadImageResource takes. The largest picture any
+// program loads is a 640x480 backdrop or skin (a user's own included); a
+// picture beyond these is refused from its header, before anything is
+// decoded, and a file beyond the byte limit is not read at all. Text and
+// other chunks that do not shape the pixels are skipped unread.
+constexpr int kMaxPictureSide = 4096;                   // pixels, either side
+constexpr long kMaxPicturePixels = 1920L * 1200;        // 7.5 times 640x480
+constexpr std::size_t kMaxPictureFileBytes = 16u << 20; // 16 MB
+
+// flags kDefaultImageFlags: those of SetDefaultImageFlags. The path is a file
+// or an "incbin::" name. Null when missing, not a PNG or beyond the limits.
 TImage LoadImageResource(const std::string& path, int flags = kDefaultImageFlags);
 TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);

@@ -63,6 +63,8 @@ void SetPadButton(int pad, int button, bool down);
 void ScriptConfirmAnswers(std::vector<int> answers);
 const std::vector<std::string>& NotifyLog();
 const std::vector<std::string>& ConfirmLog();
+// The addresses OpenWebPage was asked to open, in order (nothing is opened).
+const std::vector<std::string>& WebPageLog();
 
 // Sound events, in order: "load", "cue", "volume", "pause", "resume", "stop".
 struct SoundEvent {

@@ -7,8 +7,8 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev
-  fonts-dotgothic16 fonts-dejavu-core fonts-play
-  xvfb xauth xdotool x11-utils imagemagick python3
+  fonts-dotgothic16 fonts-jura fonts-dejavu-core fonts-play fonts-paratype
+  xvfb xauth xdotool x11-utils imagemagick python3 xfonts-base
 )
 
 missing=()

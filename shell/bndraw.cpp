@@ -75,6 +75,8 @@ int bndraw_tag::t3d(const std::string& text, float x, float y, float eye, int ce
 namespace {
 
 const char* const kModeFile = "Data\\anaglyph3d.dat";
+// Largest eye offset taken from the file, either way: the screen's width.
+constexpr int kMaxHolo = 640;
 
 // Eye colours of the 3D modes 1 to 4: left red, green, blue, right red,
 // green, blue.
@@ -91,19 +93,27 @@ int load_save_3d_mode(int action) {
     if (action == 1) {
         // Only a file that opens is read; a folder of that name or a file
         // that cannot be opened leaves the values as they are.
+        mode_file_unreadable = false;
         if (GetPathType(kModeFile) == PathType::File) {
             if (TStream in = OpenFileForReading(kModeFile)) {
                 if (config().holo_in_mode_file) holo = in.ReadInt();
                 mode_3d = in.ReadInt();
                 TIO::Close(in);
                 // A damaged or foreign file may hold any number; only 0 to 4
-                // are modes (the menus show a label for each).
+                // are modes (the menus show a label for each), and an eye
+                // offset beyond the screen's width is none the menu gives
+                // (it would also overflow the menu's steps).
                 if (mode_3d < 0 || mode_3d > 4) mode_3d = 0;
+                if (holo < -kMaxHolo || holo > kMaxHolo) holo = 0;
+            } else {
+                mode_file_unreadable = true;
             }
         }
     } else if (action == 2) {
-        // A file that cannot be written is skipped.
-        if (TStream out = OpenFileForWriting(kModeFile)) {
+        // A file that cannot be written is skipped, and so is one that was
+        // there at start-up but could not be read: it is kept as it is.
+        TStream out = mode_file_unreadable ? TStream() : OpenFileForWriting(kModeFile);
+        if (out) {
             if (config().holo_in_mode_file) out.WriteInt(holo);
             out.WriteInt(mode_3d);
             TIO::Close(out);

@@ -25,7 +25,9 @@ int load_settings() {
             gp1_r = static_cast<float>(f[13]);
             gp1_u = static_cast<float>(f[14]);
             gp1_d = static_cast<float>(f[15]);
-            g_dpth = f[16];
+            // Only 0 and 1 are depth codes; anything else would make no
+            // display depth (and may overflow the depth's arithmetic).
+            g_dpth = (f[16] == 1) ? 1 : 0;
         }
     }
     SetCurrentFolder(saved);

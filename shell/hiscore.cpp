@@ -10,7 +10,10 @@ int load_save_hiscore(int action) {
     int& best = config().best_score ? config().best_score() : hiscore;
     const char* path = "data\\hiscore.dat";
     if (action != 0) {
-        // A file that cannot be written is skipped.
+        // A file that cannot be written is skipped, and so is one that was
+        // there at start-up but could not be read: the score it holds is
+        // unknown and may be higher, so it is kept.
+        if (hiscore_unreadable) return 0;
         if (TStream out = OpenFileForWriting(path)) {
             out.WriteInt(best);
             TIO::Close(out);
@@ -19,10 +22,13 @@ int load_save_hiscore(int action) {
     }
     // No file, a folder of that name or a file that does not open: 0.
     best = 0;
+    hiscore_unreadable = false;
     if (GetPathType(path) == PathType::File) {
         if (TStream in = OpenFileForReading(path)) {
             best = in.ReadInt();
             TIO::Close(in);
+        } else {
+            hiscore_unreadable = true;
         }
     }
     return 0;

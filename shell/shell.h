@@ -100,6 +100,10 @@ extern platform::TChannel music_channel;
 extern platform::TChannel ufo_channel;
 extern platform::TSound snd_ufoloop;  // the UFO's loop sound, set by the game
 extern int hiscore;           // the best score, unless Config::best_score says otherwise
+// The best-score or 3D-mode file is there but could not be read (no
+// permission, a damaged disk): it is kept as it is, not overwritten at exit.
+extern bool hiscore_unreadable;
+extern bool mode_file_unreadable;
 extern int quit_flag;         // set on a close request; the game's loop ends on it
 extern std::shared_ptr<bndraw_tag> draw;
 
@@ -107,7 +111,8 @@ extern std::shared_ptr<bndraw_tag> draw;
 // drawing object). The configuration stays.
 void reset_state();
 
-// Reads the front-end's settings file from ../config/settings.cfg.
+// Reads the front-end's settings file from ../config/settings.cfg. A depth
+// code other than 0 or 1, which no program writes, counts as 0 (16 bits).
 int load_settings();
 // Opens the display as the settings say: a centred window with the program's
 // icon, or full screen.
@@ -129,7 +134,9 @@ int play_music();
 // the previous one.
 int play_loop();
 // While the window is inactive: pauses what plays (music first, then the
-// configured channels), waits, and resumes exactly that.
+// configured channels), waits, and resumes exactly that. A close request
+// ends the wait too; it stays pending for the game's loop to take. Once
+// quit_flag is set nothing waits.
 int pause_when_suspended();
 
 int pad_pointer();

@@ -53,7 +53,9 @@ int play_loop() {
 }
 
 int pause_when_suspended() {
-    if (IsAppSuspended() == 0) return 0;
+    // A game that is quitting (after a close request) does not wait for its
+    // window: it goes on to its exit sequence.
+    if (IsAppSuspended() == 0 || quit_flag != 0) return 0;
     // Pause only what plays, and resume exactly that afterwards.
     std::vector<TChannel> paused;
     auto pause = [&](const TChannel& channel) {
@@ -66,7 +68,9 @@ int pause_when_suspended() {
     if (config().paused_channels) {
         for (const TChannel& channel : config().paused_channels()) pause(channel);
     }
-    while (IsAppSuspended() != 0) {
+    // A close request (the user, or SIGTERM at logout) ends the wait; the
+    // game's loop then takes it and exits through its exit sequence.
+    while (IsAppSuspended() != 0 && IsClosePending() == 0) {
     }
     for (const TChannel& channel : paused) channel.SetPaused(0);
     return 0;

@@ -25,6 +25,8 @@ platform::TChannel music_channel;
 platform::TChannel ufo_channel;
 platform::TSound snd_ufoloop;
 int hiscore = 0;
+bool hiscore_unreadable = false;
+bool mode_file_unreadable = false;
 int quit_flag = 0;
 std::shared_ptr<bndraw_tag> draw;
 
@@ -39,6 +41,7 @@ void reset_state() {
     ufo_channel = platform::TChannel();
     snd_ufoloop = platform::TSound();
     hiscore = 0;
+    hiscore_unreadable = mode_file_unreadable = false;
     quit_flag = 0;
     draw.reset();
 }

@@ -35,21 +35,26 @@ std::vector<Effect> effects() {
         e.voices.push_back(v);
         list.push_back(e);
     }
-    // Thump: a shot striking a mushroom or a segment.
+    // Thump: a shot striking a mushroom or a segment, and the menus' click.
+    // A hard, bright tock up front carries on small laptop speakers; a
+    // short woody knock and only a touch of low body follow.
     {
         Effect e{"thump", {}, 0.85f};
-        Voice v = tone(Wave::Sine, 0, 0.16f, 190, 55);
-        v.glide = 0.6f;
-        v.decay = 2.0f;
-        e.voices.push_back(v);
-        // A knock in the middle register, so small speakers hear it too.
-        Voice knock = tone(Wave::Triangle, 0, 0.08f, 380, 140, 0.5f);
+        Voice click = tone(Wave::Noise, 0, 0.022f, 44100, 44100, 0.55f);
+        click.lowpass = 0.55f;
+        click.decay = 2.5f;
+        e.voices.push_back(click);
+        Voice tock = tone(Wave::Square, 0, 0.045f, 1650, 900, 0.45f);
+        tock.lowpass = 0.4f;
+        tock.decay = 2.2f;
+        e.voices.push_back(tock);
+        Voice knock = tone(Wave::Triangle, 0, 0.09f, 620, 260, 0.8f);
         knock.decay = 2.0f;
         e.voices.push_back(knock);
-        Voice click = tone(Wave::Noise, 0, 0.035f, 44100, 44100, 0.5f);
-        click.lowpass = 0.35f;
-        click.decay = 2.0f;
-        e.voices.push_back(click);
+        Voice body = tone(Wave::Sine, 0, 0.13f, 230, 90, 0.45f);
+        body.glide = 0.6f;
+        body.decay = 2.2f;
+        e.voices.push_back(body);
         list.push_back(e);
     }
     // Explode: the ship lost: a noisy blast with a long low rumble.
@@ -154,16 +159,18 @@ std::vector<Effect> effects() {
         }
         list.push_back(e);
     }
-    // Flea: a falling whistle, like something dropping from high up.
+    // Flea: a falling whistle, like something dropping from high up. Built
+    // of sine partials (a soft triangle's odd harmonics), so the glide from
+    // high up leaves no aliases behind.
     {
         Effect e{"flea", {}, 0.6f};
-        Voice v = tone(Wave::Triangle, 0, 0.75f, 2200, 260);
+        Voice v = tone(Wave::Sine, 0, 0.75f, 2200, 260);
         v.glide = 1.3f;
         v.vib_rate = 9.0f;
         v.vib_depth = 0.3f;
         v.hold = 0.6f;
         v.decay = 1.2f;
-        e.voices.push_back(v);
+        for (const Voice& p : partials(v, {{1, 1.0f}, {3, 1.0f / 9.0f}, {5, 1.0f / 25.0f}, {7, 1.0f / 49.0f}})) e.voices.push_back(p);
         list.push_back(e);
     }
     // Mosquito: a thin, wavering whine that swoops.

@@ -167,8 +167,8 @@ Sprites make_sprites(const SpriteSet& tg, const SpriteSet& ig, const SpriteSet& 
     // Flea: seen from the side, facing left; a big folded hind leg kicks
     // behind, the short front legs reach down.
     s.insects[3] = ig.at("flea");
-    s.insects[4] = side_legs({{{12, 11}, {17, 8}, {14, 16}, {18, 17}}, {{8, 12}, {9, 16}, {7, 18}}, {{4, 12}, {4, 16}, {2, 18}}});
-    s.insects[5] = side_legs({{{12, 11}, {18, 10}, {16, 17}, {19, 19}}, {{8, 12}, {7, 16}, {9, 18}}, {{4, 12}, {2, 15}, {1, 18}}});
+    s.insects[4] = side_legs({{{12, 13}, {17, 9}, {15, 17}, {19, 18}}, {{8, 14}, {9, 17}, {7, 19}}, {{4, 14}, {4, 17}, {2, 19}}});
+    s.insects[5] = side_legs({{{12, 13}, {18, 11}, {16, 18}, {19, 19}}, {{8, 14}, {7, 17}, {9, 19}}, {{4, 14}, {2, 16}, {1, 19}}});
     // Scorpion: walks left; its legs step above and below the body.
     s.insects[6] = ig.at("scorpion");
     for (int f = 0; f < 2; ++f) {

@@ -13,6 +13,8 @@ using MakeProgram = void (*)(const std::string& src_dir, const std::string& out_
 
 void make_sample(const std::string& src_dir, const std::string& out_dir);
 void make_crawlex(const std::string& src_dir, const std::string& out_dir);
+void make_rockburst(const std::string& src_dir, const std::string& out_dir);
+void make_frontend(const std::string& src_dir, const std::string& out_dir);
 void make_skyraid(const std::string& src_dir, const std::string& out_dir);
 
 struct Program {
@@ -23,6 +25,8 @@ struct Program {
 inline constexpr Program kPrograms[] = {
     {"sample", make_sample},
     {"crawlex", make_crawlex},
+    {"rockburst", make_rockburst},
+    {"frontend", make_frontend},
     {"skyraid", make_skyraid},
 };
 

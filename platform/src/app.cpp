@@ -30,6 +30,7 @@ namespace {
 struct AppState {
     std::deque<int> confirm_answers;
     std::vector<std::string> notify_log;
+    std::vector<std::string> web_log;
     std::vector<std::string> confirm_log;
     long long fake_clock = 0;
     std::vector<int> sleep_log;
@@ -122,7 +123,11 @@ int TSystemDriver::Confirm(const std::string& text, int serious) {
 // Hands the address to the desktop's opener as one argument, without a shell;
 // a middle process exits at once so the opener needs no reaping.
 void OpenWebPage(const std::string& address) {
-    if (detail::TestMode() || address.empty()) return;
+    if (detail::TestMode()) {
+        A().web_log.push_back(address);
+        return;
+    }
+    if (address.empty()) return;
     std::string opener = FindOnPath("xdg-open");
     if (opener.empty()) {
         std::fprintf(stderr, "brindle: no xdg-open to show %s\n", address.c_str());
@@ -197,6 +202,7 @@ namespace testing {
 
 void ScriptConfirmAnswers(std::vector<int> answers) { A().confirm_answers.assign(answers.begin(), answers.end()); }
 const std::vector<std::string>& NotifyLog() { return A().notify_log; }
+const std::vector<std::string>& WebPageLog() { return A().web_log; }
 const std::vector<std::string>& ConfirmLog() { return A().confirm_log; }
 void AdvanceClock(int ms) { A().fake_clock += ms; }
 const std::vector<int>& SleepLog() { return A().sleep_log; }

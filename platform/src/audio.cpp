@@ -4,6 +4,7 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -26,11 +27,10 @@ constexpr double kWholeSeconds = 2.0;
 // The length a stream declares comes from the position written on its last
 // page, which a damaged file can set to anything. A length the file cannot
 // hold (no Vorbis packet decodes to more than 4096 frames, and each takes at
-// least a byte) or beyond the cap, which no sound of ours comes near, is not
-// trusted: the sound is then decoded as one of unknown length, growing only
-// as samples actually come out.
+// least a byte) is not trusted: the sound is then decoded as one of unknown
+// length, growing only as samples actually come out. On either path a sound
+// ends at kMaxSoundFrames.
 constexpr std::int64_t kMaxFramesPerByte = 4096;
-constexpr std::int64_t kMaxTrustedFrames = std::int64_t{1} << 25;  // over 12 minutes at 44.1 kHz
 constexpr std::int64_t kFirstGuessFrames = 65536;
 
 struct MemorySource {
@@ -136,18 +136,20 @@ std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std
     s->rate = static_cast<int>(ov_info(&dec->file, -1)->rate);
     ogg_int64_t total = ov_pcm_total(&dec->file, -1);
     const auto file_bytes = static_cast<std::int64_t>(dec->source.bytes.size());
-    if (total < 0 || total > kMaxTrustedFrames || total > file_bytes * kMaxFramesPerByte) {
-        // Length unknown: decode it all, growing as we go.
+    if (total < 0 || total > file_bytes * kMaxFramesPerByte) {
+        // Length unknown: decode up to the cap, growing as we go.
         std::int64_t cap = kFirstGuessFrames;
         for (;;) {
             s->samples.resize(static_cast<std::size_t>(cap * s->channels));
             if (dec->DecodeUpTo(*s, cap) && s->ready.load() < cap) break;
-            cap *= 2;
+            if (cap >= kMaxSoundFrames) break;
+            cap = std::min<std::int64_t>(cap * 2, kMaxSoundFrames);
         }
         s->samples.resize(static_cast<std::size_t>(s->ready.load() * s->channels));
         Finish(*s);
         return s;
     }
+    total = std::min<ogg_int64_t>(total, kMaxSoundFrames);
     s->samples.resize(static_cast<std::size_t>(total * s->channels));
     s->frames.store(total);
     if (total <= static_cast<ogg_int64_t>(kWholeSeconds * s->rate)) {
@@ -227,7 +229,7 @@ void ShutDownAudio() { Au().Close(); }
 
 TSound TSound::Load(const std::string& path, int flags) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return TSound();
+    if (!ReadWholeFile(path, bytes, kMaxSoundFileBytes)) return TSound();
     auto s = DecodeSound(std::move(bytes), (flags & 1) != 0, path);
     if (!s) return TSound();
     if (detail::TestMode()) {

@@ -20,20 +20,26 @@
 
 namespace platform {
 
-// A stream reads from a copy of the whole file in memory, or collects what is
-// written in memory and replaces its file in one rename when it is closed.
-// A writing stream that is dropped without Close still finishes its file when
-// the last handle goes, as a stream collected by a garbage collector would
-// flush itself; only a program killed before that leaves the old file as it was.
+// A reading stream takes the file's bytes as they are asked for, a block at a
+// time, so a reader of a few integers reads a few bytes whatever the file's
+// size. A writing stream collects what is written in memory and replaces its
+// file in one rename when it is closed. A writing stream that is dropped
+// without Close still finishes its file when the last handle goes, as a stream
+// collected by a garbage collector would flush itself; only a program killed
+// before that leaves the old file as it was.
 struct StreamData {
     bool writing = false;
     bool closed = false;
-    std::string bytes;   // read: the file's bytes; write: what was written
+    int fd = -1;         // read: the open file, or -1 for an embedded file
+    std::string bytes;   // read: the block in hand; write: what was written
     std::size_t pos = 0;
     std::string target;  // write: the file to replace
 
     ~StreamData() { Finish(); }
     void Finish();
+    // Read: true when a byte is in hand at `pos`, reading the next block
+    // when the one in hand is used up.
+    bool More();
 };
 
 namespace {
@@ -86,7 +92,9 @@ int TypeAt(const std::string& resolved) {
     return 0;
 }
 
-bool ReadFd(int fd, std::string& bytes) {
+// Reads to the end; false on an error or when the file holds more than
+// `max_bytes` (it may have grown since its size was taken).
+bool ReadFd(int fd, std::string& bytes, std::size_t max_bytes) {
     bytes.clear();
     // Room for a regular file at once: growing by appending would copy it
     // and touch fresh memory several times over.
@@ -100,6 +108,7 @@ bool ReadFd(int fd, std::string& bytes) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) return true;
+        if (static_cast<std::size_t>(n) > max_bytes - bytes.size()) return false;
         bytes.append(buf, static_cast<std::size_t>(n));
     }
 }
@@ -122,10 +131,57 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Writes the bytes to a new file beside `target` and renames it over the
-// target, so the target is either the old file or the complete new one.
+constexpr const char kTempPrefix[] = ".brindle-";
+constexpr std::size_t kTempRandomChars = 6;  // mkstemp's XXXXXX
+
+bool IsTempName(const char* name) {
+    const std::size_t n = sizeof(kTempPrefix) - 1;
+    if (std::strncmp(name, kTempPrefix, n) != 0 || std::strlen(name) != n + kTempRandomChars) return false;
+    for (std::size_t i = n; i < n + kTempRandomChars; ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
+
+// Removes the temporary files that a write killed before its rename left in
+// the folder: regular files of our own pattern, nothing else.
+void RemoveLeftoverTemps(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const int fd = dirfd(dir);
+    while (dirent* e = readdir(dir)) {
+        if (!IsTempName(e->d_name)) continue;
+        struct stat st;
+        if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+            unlinkat(fd, e->d_name, 0);
+        }
+    }
+    closedir(dir);
+}
+
+// A name a whole-file write may replace: nothing there yet, or a regular
+// file (not a link, folder, FIFO or device) that we may write.
+bool MayReplace(const std::string& target) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && access(target.c_str(), W_OK) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Writes the bytes to a new file beside `target`, flushes it to disk and
+// renames it over the target, so the target is either the old file or the
+// complete new one. What stands at the name is checked again just before the
+// rename: a link, folder or device put there meanwhile is left alone.
 bool ReplaceFile(const std::string& target, const std::string& bytes) {
-    std::string temp = FolderOf(target) + "/.brindle-XXXXXX";
+    const std::string folder = FolderOf(target);
+    RemoveLeftoverTemps(folder);
+    std::string temp = folder + "/" + kTempPrefix + std::string(kTempRandomChars, 'X');
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
@@ -133,18 +189,22 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
     // Keep the old file's permissions; a new file gets the usual ones.
     struct stat st;
     mode_t mode;
-    if (stat(target.c_str(), &st) == 0) {
+    if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
         mode = st.st_mode & 07777;
     } else {
         mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = (close(fd) == 0) && ok;
-    if (ok) ok = rename(name.data(), target.c_str()) == 0;
-    if (!ok) unlink(name.data());
-    return ok;
+    ok = ok && MayReplace(target) && rename(name.data(), target.c_str()) == 0;
+    if (!ok) {
+        unlink(name.data());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
 }
 
 // Removes the entry `name` of the open folder `dirfd`; a folder with all it
@@ -192,8 +252,29 @@ void StreamData::Finish() {
     if (closed) return;
     closed = true;
     if (writing) ReplaceFile(target, bytes);
+    if (fd >= 0) close(fd);
+    fd = -1;
     bytes.clear();
     bytes.shrink_to_fit();
+}
+
+bool StreamData::More() {
+    if (pos < bytes.size()) return true;
+    if (fd < 0 || writing || closed) return false;
+    char block[4096];
+    for (;;) {
+        ssize_t n = read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The end (or an error, which reads as the end): nothing more.
+            close(fd);
+            fd = -1;
+            return false;
+        }
+        bytes.assign(block, static_cast<std::size_t>(n));
+        pos = 0;
+        return true;
+    }
 }
 
 std::string ResolvePath(const std::string& path) {
@@ -237,27 +318,54 @@ int SetCurrentFolder(const std::string& path) {
 
 int GetPathType(const std::string& path) { return TypeAt(ResolvePath(path)); }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+namespace {
+
+// Opens a regular file for reading. A folder, FIFO, device or socket at the
+// name is refused without being opened; the check is made again on the open
+// file (opened without waiting, so a FIFO put there meanwhile cannot block).
+int OpenRegularFile(const std::string& path) {
+    std::string r = ResolvePath(path);
+    if (TypeAt(r) != PathType::File) return -1;
+    int fd = open(r.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t max_bytes) {
     std::string name;
     if (IsEmbeddedName(path, name)) {
         const unsigned char* data = nullptr;
         std::size_t size = 0;
-        if (!FindEmbeddedFile(name, data, size)) return false;
+        if (!FindEmbeddedFile(name, data, size) || size > max_bytes) return false;
         bytes.assign(reinterpret_cast<const char*>(data), size);
         return true;
     }
-    std::string r = ResolvePath(path);
-    if (TypeAt(r) != PathType::File) return false;
-    int fd = open(r.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenRegularFile(path);
     if (fd < 0) return false;
-    bool ok = ReadFd(fd, bytes);
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) <= max_bytes &&
+              ReadFd(fd, bytes, max_bytes);
     close(fd);
+    if (!ok) bytes.clear();
     return ok;
 }
 
 TStream OpenFileForReading(const std::string& path) {
     auto d = std::make_shared<StreamData>();
-    if (!ReadWholeFile(path, d->bytes)) return TStream();
+    std::string name;
+    if (IsEmbeddedName(path, name)) {
+        if (!ReadWholeFile(path, d->bytes)) return TStream();
+    } else {
+        d->fd = OpenRegularFile(path);
+        if (d->fd < 0) return TStream();
+    }
     return TStream(std::move(d));
 }
 
@@ -265,14 +373,9 @@ TStream OpenFileForWriting(const std::string& path) {
     std::string name;
     if (IsEmbeddedName(path, name)) return TStream();
     std::string r = ResolvePath(path);
-    if (r.empty() || TypeAt(r) == PathType::Folder) return TStream();
-    // Write through a symbolic link to the file it names.
-    struct stat st;
-    if (lstat(r.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        std::vector<char> real(PATH_MAX + 1);
-        if (!realpath(r.c_str(), real.data())) return TStream();
-        r = real.data();
-    }
+    // The name itself is replaced: never what a link at it names, nor a
+    // folder, FIFO or device, nor a file we may not write.
+    if (r.empty() || !MayReplace(r)) return TStream();
     std::string folder = FolderOf(r);
     if (TypeAt(folder) != PathType::Folder || access(folder.c_str(), W_OK) != 0) return TStream();
     auto d = std::make_shared<StreamData>();
@@ -284,7 +387,7 @@ TStream OpenFileForWriting(const std::string& path) {
 int TStream::ReadInt() const {
     if (!d_ || d_->writing || d_->closed) return 0;
     std::uint32_t v = 0;
-    for (int k = 0; k < 4 && d_->pos < d_->bytes.size(); ++k) {
+    for (int k = 0; k < 4 && d_->More(); ++k) {
         v |= static_cast<std::uint32_t>(static_cast<unsigned char>(d_->bytes[d_->pos++])) << (8 * k);
     }
     return static_cast<int>(v);
@@ -299,7 +402,7 @@ void TStream::WriteInt(int value) const {
 std::string TStream::ReadLine() const {
     std::string line;
     if (!d_ || d_->writing || d_->closed) return line;
-    while (d_->pos < d_->bytes.size()) {
+    for (std::size_t taken = 0; taken < kMaxLineBytes && d_->More(); ++taken) {
         char c = d_->bytes[d_->pos++];
         if (c == '\n') break;
         if (c != '\r') line.push_back(c);
@@ -315,7 +418,7 @@ void TStream::WriteLine(const std::string& line) const {
 
 int TStream::Eof() const {
     if (!d_ || d_->writing || d_->closed) return 1;
-    return d_->pos >= d_->bytes.size() ? 1 : 0;
+    return d_->More() ? 0 : 1;
 }
 
 void TStream::Close() const {

@@ -51,7 +51,7 @@ void ApplyMask(std::vector<std::uint32_t>& pixels) {
 TImage LoadImageResource(const std::string& path, int flags) {
     flags = EffectiveFlags(flags);
     std::string bytes;
-    if (path.empty() || !ReadWholeFile(path, bytes)) return TImage();
+    if (path.empty() || !ReadWholeFile(path, bytes, kMaxPictureFileBytes)) return TImage();
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
     if (!detail::DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h, pixels)) {

@@ -366,6 +366,11 @@ int CloseRequested() {
     return 1;
 }
 
+int IsClosePending() {
+    detail::PumpEvents();
+    return I().close_requested ? 1 : 0;
+}
+
 void TSystemDriver::MoveMouse(int x, int y) {
     InputState& s = I();
     s.pointer_x = x;

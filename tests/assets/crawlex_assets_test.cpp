@@ -2,6 +2,8 @@
 // where the game cuts them, the hit shapes its collisions rely on, the
 // sizes of the other pictures, info.dat, and every sound.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include "decode.h"
@@ -216,6 +218,37 @@ TEST(CrawlexSounds, EffectsFitTheirRoles) {
         EXPECT_LT(std::fabs(s.samples.front()), 0.05f) << c.name;
         EXPECT_LT(std::fabs(s.samples.back()), 0.05f) << c.name;
     }
+}
+
+// Share of a sound's energy above `hz`: the samples through a fourth-order
+// high-pass (two second-order Butterworth sections).
+float energy_share_above(const Sound& s, float hz) {
+    const double w = 2.0 * M_PI * hz / s.rate, cw = std::cos(w), alpha = std::sin(w) / (2.0 * M_SQRT1_2);
+    const double a0 = 1.0 + alpha;
+    const double b0 = (1.0 + cw) / 2.0 / a0, b1 = -(1.0 + cw) / a0, b2 = b0;
+    const double a1 = -2.0 * cw / a0, a2 = (1.0 - alpha) / a0;
+    std::vector<double> x(s.samples.begin(), s.samples.end());
+    for (int section = 0; section < 2; ++section) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& v : x) {
+            const double y = b0 * v + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = v, y2 = y1, y1 = y;
+            v = y;
+        }
+    }
+    double all = 0, high = 0;
+    for (size_t i = 0; i < x.size(); ++i) all += double(s.samples[i]) * s.samples[i], high += x[i] * x[i];
+    return all > 0 ? static_cast<float>(high / all) : 0.0f;
+}
+
+TEST(CrawlexSounds, ThumpCarriesOnSmallSpeakers) {
+    // Segment and mushroom hits and the menus' clicks all sound the thump;
+    // laptop speakers give next to nothing below about 300 Hz, so most of
+    // it must lie above that.
+    Sound s = read_ogg(kDir + "data/thump.ogg");
+    ASSERT_TRUE(s.ok());
+    EXPECT_GT(energy_share_above(s, 300.0f), 0.4f);
+    EXPECT_GT(energy_share_above(s, 1000.0f), 0.08f) << "no bright attack";
 }
 
 TEST(CrawlexSounds, MusicLoopsWithoutAClick) {

@@ -10,6 +10,7 @@
 #include "crawlex/mushroom.h"
 #include "crawlex/player.h"
 #include "harness.h"
+#include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/testing.h"
@@ -177,6 +178,36 @@ TEST(GameLoop, TheBestScoreRisesDuringPlaySoQuittingFromThePauseMenuKeepsIt) {
     EXPECT_EQ(quit_flag, 1);
     EXPECT_TRUE(h.finish());
     EXPECT_EQ(h.read_ints("data/hiscore.dat"), (std::vector<int>{1500}));
+}
+
+// A close request (as SIGTERM at logout sends) while the window is inactive
+// ends the wait for the window; the game then quits through its exit
+// sequence and keeps the best score reached.
+TEST(GameLoop, AClosedInactiveWindowEndsTheGameAndKeepsItsBestScore) {
+    CrawlexHarness h(true);
+    h.write_ints("data/hiscore.dat", {1000});
+    h.start_past_splash();
+    start_game();
+    p1->score = 2500;
+    h.frame();
+    // The window goes inactive at a frame; a hundred polls of waiting later
+    // the close request comes.
+    long close_at = -1;
+    pt::SetPollHook([&](long poll) {
+        if (poll == close_at) pt::RequestClose();
+    });
+    h.on_frame([&](long) {
+        pt::SetFocus(false);
+        close_at = pt::PollCount() + 100;
+    });
+    h.frame();
+    h.on_frame(nullptr);
+    EXPECT_GE(pt::PollCount(), close_at);
+    EXPECT_TRUE(h.run_to_exit(2));
+    pt::SetPollHook(nullptr);
+    EXPECT_EQ(h.read_ints("data/hiscore.dat"), (std::vector<int>{2500}));
+    pt::SetFocus(true);  // for the tests after this one in the same process
+    platform::IsAppSuspended();
 }
 
 TEST(BonusCount, EscapeDuringTheCountPauses) {

@@ -243,9 +243,13 @@ TEST(Player, FlushInputsWaitsForTheReleaseButEndsWhenAPadNeverLetsGo) {
     EXPECT_GT(pt::PollCount(), release);
     EXPECT_LT(pt::PollCount(), release + 100);
 
-    // Held for ever: the wait still ends.
+    // Held for ever: the wait ends after a quarter of a second on the clock,
+    // here a fake one that moves a millisecond at every poll.
     pt::SetPadButton(pad0, 0, true);
-    const long before = pt::PollCount();
+    pt::SetPollHook([](long) { pt::AdvanceClock(1); });
+    const int before = platform::MillisecondClock();
     p1->flush_inputs();
-    EXPECT_GT(pt::PollCount(), before + player_tag::kMaxFlushPasses);
+    pt::SetPollHook(nullptr);
+    EXPECT_GE(platform::MillisecondClock() - before, player_tag::kMaxFlushMillis);
+    EXPECT_LT(platform::MillisecondClock() - before, player_tag::kMaxFlushMillis + 20);
 }

@@ -274,6 +274,99 @@ TEST(AudioDecode, DamagedFilesGiveNullOrTheSoundTheyHold) {
     }
 }
 
+namespace {
+
+// An Ogg Vorbis stream that plays `base` `times` times over: its headers, then
+// its audio packets again and again. The last page claims `final_position`
+// frames, or the true length when that is negative.
+std::string Repeated(const std::string& base, int times, ogg_int64_t final_position) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(base.size()));
+    std::copy(base.begin(), base.end(), buffer);
+    ogg_sync_wrote(&sync, static_cast<long>(base.size()));
+    ogg_stream_state in;
+    bool started = false;
+    std::vector<ogg_packet> headers, audio;
+    std::vector<std::vector<unsigned char>> keep;
+    ogg_page page;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        if (!started) ogg_stream_init(&in, ogg_page_serialno(&page));
+        started = true;
+        ogg_stream_pagein(&in, &page);
+        ogg_packet p;
+        while (ogg_stream_packetout(&in, &p) == 1) {
+            keep.emplace_back(p.packet, p.packet + p.bytes);
+            (headers.size() < 3 ? headers : audio).push_back(p);
+        }
+    }
+    // The packets point into libogg's buffers: point them at our copies.
+    for (std::size_t i = 0; i < keep.size(); ++i) (i < 3 ? headers[i] : audio[i - 3]).packet = keep[i].data();
+    const ogg_int64_t length = audio.back().granulepos;
+
+    ogg_stream_state out;
+    ogg_stream_init(&out, 4321);
+    std::string ogg;
+    auto take = [&](bool flush) {
+        while ((flush ? ogg_stream_flush(&out, &page) : ogg_stream_pageout(&out, &page)) != 0) {
+            ogg.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+            ogg.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+        }
+    };
+    for (ogg_packet& p : headers) ogg_stream_packetin(&out, &p);
+    take(true);
+    ogg_int64_t packetno = 3;
+    for (int t = 0; t < times; ++t) {
+        for (std::size_t i = 0; i < audio.size(); ++i) {
+            ogg_packet p = audio[i];
+            p.b_o_s = 0;
+            p.packetno = packetno++;
+            p.granulepos = p.granulepos < 0 ? -1 : p.granulepos + t * length;
+            p.e_o_s = (t == times - 1 && i + 1 == audio.size()) ? 1 : 0;
+            if (p.e_o_s && final_position >= 0) p.granulepos = final_position;
+            ogg_stream_packetin(&out, &p);
+            take(false);
+        }
+    }
+    take(true);
+    ogg_stream_clear(&out);
+    ogg_stream_clear(&in);
+    ogg_sync_clear(&sync);
+    return ogg;
+}
+
+}  // namespace
+
+// A sound ends at the frame limit on both paths: a length the file states,
+// and an unknown length (a final position far beyond what the file holds).
+TEST(AudioDecode, LongSoundsEndAtTheFrameLimit) {
+    const long second = 44100;
+    const std::string base = assets::encode_ogg(std::vector<float>(second, 0.0f), 1, 44100, 0.0f, 99);
+    const int times = static_cast<int>(kMaxSoundFrames / second) + 4;
+    struct Case {
+        const char* name;
+        ogg_int64_t final_position;
+    };
+    const Case cases[] = {
+        {"length stated", -1},
+        {"length beyond the file", ogg_int64_t{1} << 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = DecodeSound(Repeated(base, times, c.final_position), false, c.name);
+        ASSERT_TRUE(s);
+        s->WaitDecoded();
+        EXPECT_EQ(s->frames.load(), kMaxSoundFrames);
+        EXPECT_EQ(s->ready.load(), kMaxSoundFrames);
+        EXPECT_LE(s->samples.size(), static_cast<std::size_t>(kMaxSoundFrames));
+    }
+    // Under the limit the whole sound is there.
+    auto s = DecodeSound(Repeated(base, 3, -1), false, "three");
+    ASSERT_TRUE(s);
+    s->WaitDecoded();
+    EXPECT_EQ(s->frames.load(), 3 * second);
+}
+
 class AudioApi : public ::testing::Test {
 protected:
     void SetUp() override { pt::EnableTestMode(); }

@@ -1,13 +1,17 @@
 // Paths, streams, whole-file replacement, listings and removal.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../run_unprivileged.h"
 #include "platform/file.h"
 #include "temp_folder.h"
 
@@ -183,6 +187,152 @@ TEST(FileReplace, AnInterruptedWriteLeavesTheOldFileWhole) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"hiscore.dat"});
+}
+
+namespace {
+
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// Readers take only the bytes they ask for, whatever the file's size, and
+// anything but a regular file at the name reads as missing, without waiting.
+TEST(FileReaders, HostileFilesGiveOnlyWhatIsAskedOrReadAsMissing) {
+    TempFolder tmp;
+    // 2 GB, sparse, with a best score of 300 at its start.
+    TempFolder::Write("huge.dat", std::string("\x2c\x01\0\0", 4));
+    fs::resize_file("huge.dat", std::uintmax_t{2} << 30);
+    const long peak_before = PeakMemoryKb();
+    TStream s = OpenFileForReading("huge.dat");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s.ReadInt(), 300);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(s.ReadInt(), 0);
+    EXPECT_EQ(s.ReadLine().size(), TStream::kMaxLineBytes);  // no LF for 2 GB: the line is cut
+    EXPECT_EQ(s.Eof(), 0);
+    s.Close();
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile("huge.dat", bytes));  // beyond the limit: refused unread
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_LT(PeakMemoryKb() - peak_before, 16 * 1024);
+
+    // Long lines are cut into pieces; the line after them is read whole.
+    TempFolder::Write("info.dat", std::string(10000, 'a') + "\r\nnext\r\n");
+    TStream lines = OpenFileForReading("info.dat");
+    EXPECT_EQ(lines.ReadLine(), std::string(TStream::kMaxLineBytes, 'a'));
+    EXPECT_EQ(lines.ReadLine(), std::string(TStream::kMaxLineBytes, 'a'));
+    EXPECT_EQ(lines.ReadLine(), std::string(10000 - 2 * TStream::kMaxLineBytes, 'a'));
+    EXPECT_EQ(lines.ReadLine(), "next");
+    EXPECT_EQ(lines.Eof(), 1);
+
+    // Not regular files: a FIFO (opening it for reading would wait for a
+    // writer), a link to a device, a folder, a link to nothing.
+    ASSERT_EQ(mkfifo("fifo.dat", 0644), 0);
+    fs::create_symlink("/dev/zero", "zero.dat");
+    fs::create_directory("folder.dat");
+    fs::create_symlink(tmp.path() + "/nowhere", "dangling.dat");
+    for (const char* name : {"fifo.dat", "zero.dat", "folder.dat", "dangling.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(GetPathType(name), PathType::File);
+        EXPECT_FALSE(OpenFileForReading(name));
+        EXPECT_FALSE(ReadWholeFile(name, bytes));
+    }
+    // A file may be refused for its size before it is read.
+    TempFolder::Write("small.dat", "12345");
+    EXPECT_FALSE(ReadWholeFile("small.dat", bytes, 4));
+    EXPECT_TRUE(ReadWholeFile("small.dat", bytes, 5));
+    EXPECT_EQ(bytes, "12345");
+}
+
+// A write replaces the name in its folder: it never writes through a link or
+// into a FIFO, device or folder, which stay as they were, and the write fails.
+TEST(FileReplace, TheNameIsReplacedNeverWhatALinkOrDeviceNames) {
+    TempFolder tmp;
+    fs::create_directory("game");
+    TempFolder::Write("outside.dat", "keep");
+    fs::create_symlink(tmp.path() + "/outside.dat", "game/link.dat");
+    fs::create_symlink(tmp.path() + "/created.dat", "game/dangling.dat");
+    fs::create_symlink("/dev/null", "game/device.dat");
+    ASSERT_EQ(mkfifo("game/fifo.dat", 0644), 0);
+    fs::create_directory("game/folder.dat");
+    for (const char* name : {"link.dat", "dangling.dat", "device.dat", "fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(name);
+        TStream w = OpenFileForWriting(std::string("game/") + name);
+        EXPECT_FALSE(w);
+        w.WriteInt(7);
+        w.Close();
+    }
+    EXPECT_EQ(TempFolder::Read("outside.dat"), "keep");
+    EXPECT_FALSE(fs::exists("created.dat"));
+    EXPECT_TRUE(fs::is_symlink("game/link.dat"));
+    EXPECT_TRUE(fs::is_symlink("game/dangling.dat"));
+    EXPECT_TRUE(fs::is_symlink("game/device.dat"));
+    EXPECT_TRUE(fs::is_fifo("game/fifo.dat"));
+    EXPECT_TRUE(fs::is_directory("game/folder.dat"));
+
+    // A link put at the name while the stream was open: the rename is not
+    // made, and the new bytes go nowhere.
+    TStream late = OpenFileForWriting("game/late.dat");
+    ASSERT_TRUE(late);
+    late.WriteInt(7);
+    fs::create_symlink(tmp.path() + "/outside.dat", "game/late.dat");
+    late.Close();
+    EXPECT_TRUE(fs::is_symlink("game/late.dat"));
+    EXPECT_EQ(TempFolder::Read("outside.dat"), "keep");
+    EXPECT_EQ(Entries("game"), (std::vector<std::string>{"dangling.dat", "device.dat", "fifo.dat", "folder.dat",
+                                                         "late.dat", "link.dat"}));
+}
+
+// Temporary files of a write killed before its rename go at the next write
+// in that folder; names of other patterns, and folders, stay.
+TEST(FileReplace, TemporaryFilesOfAKilledWriteGoAtTheNextWrite) {
+    TempFolder tmp;
+    TempFolder::Write("data/.brindle-Ab12Cd", "left by a kill");
+    TempFolder::Write("data/.brindle-notours", "x");
+    TempFolder::Write("data/brindle-Ab12Cd", "x");
+    fs::create_directory("data/.brindle-Zz99Yy");
+    TempFolder::Write("other/.brindle-Qq77Rr", "another folder");
+    TStream w = OpenFileForWriting("data/hiscore.dat");
+    w.WriteInt(1);
+    w.Close();
+    EXPECT_EQ(Entries("data"), (std::vector<std::string>{".brindle-Zz99Yy", ".brindle-notours", "brindle-Ab12Cd",
+                                                         "hiscore.dat"}));
+    EXPECT_TRUE(fs::exists("other/.brindle-Qq77Rr"));
+}
+
+// File permissions hold: a file we may not read opens as nothing, and one we
+// may not write is kept, not replaced.
+TEST(FileReplace, FilesWeMayNotReadOrWriteAreLeftAsTheyAre) {
+    TempFolder tmp;
+    fs::permissions(tmp.path(), fs::perms::all);
+    TempFolder::Write("locked.dat", std::string("\x10\x27\0\0", 4));
+    TempFolder::Write("readonly.dat", std::string("\x10\x27\0\0", 4));
+    fs::permissions("locked.dat", fs::perms::none);
+    fs::permissions("readonly.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int failed = RunUnprivileged([] {
+        int bad = 0;
+        if (GetPathType("locked.dat") != PathType::File) bad |= 1;
+        if (OpenFileForReading("locked.dat")) bad |= 2;
+        if (OpenFileForWriting("locked.dat")) bad |= 4;
+        if (OpenFileForWriting("readonly.dat")) bad |= 8;
+        TStream ok = OpenFileForReading("readonly.dat");
+        if (ok.ReadInt() != 10000) bad |= 16;
+        return bad;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(TempFolder::Read("locked.dat"), std::string("\x10\x27\0\0", 4));
+    EXPECT_EQ(TempFolder::Read("readonly.dat"), std::string("\x10\x27\0\0", 4));
+    EXPECT_EQ(Entries("."), (std::vector<std::string>{"locked.dat", "readonly.dat"}));
 }
 
 TEST(FileRemove, RemoveFileTellsWhetherTheFileIsGone) {

@@ -67,6 +67,36 @@ void SetPngField(std::vector<unsigned char>& png, std::size_t at, std::uint32_t 
     for (int k = 0; k < 4; ++k) png[crc_at + static_cast<std::size_t>(k)] = static_cast<unsigned char>(crc >> (24 - 8 * k));
 }
 
+// A chunk of the given type and data, with its length and CRC.
+std::vector<unsigned char> Chunk(const char* type, const std::vector<unsigned char>& data, std::uint32_t length) {
+    std::vector<unsigned char> c(8 + data.size());
+    for (std::size_t k = 0; k < 4; ++k) {
+        c[k] = static_cast<unsigned char>(length >> (24 - 8 * k));
+        c[4 + k] = static_cast<unsigned char>(type[k]);
+    }
+    std::copy(data.begin(), data.end(), c.begin() + 8);
+    auto crc = static_cast<std::uint32_t>(crc32(0, c.data() + 4, static_cast<uInt>(c.size() - 4)));
+    for (int k = 0; k < 4; ++k) c.push_back(static_cast<unsigned char>(crc >> (24 - 8 * k)));
+    return c;
+}
+
+// A compressed text chunk whose text is `text_bytes` zero bytes.
+std::vector<unsigned char> TextBomb(std::size_t text_bytes) {
+    std::vector<unsigned char> text(text_bytes, 0);
+    uLongf packed_size = compressBound(static_cast<uLong>(text.size()));
+    std::vector<unsigned char> data = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+    std::vector<unsigned char> packed(packed_size);
+    compress(packed.data(), &packed_size, text.data(), static_cast<uLong>(text.size()));
+    data.insert(data.end(), packed.begin(), packed.begin() + static_cast<long>(packed_size));
+    return Chunk("zTXt", data, static_cast<std::uint32_t>(data.size()));
+}
+
+// Inserts a chunk right after the header (signature and IHDR: 33 bytes).
+std::vector<unsigned char> AfterHeader(std::vector<unsigned char> png, const std::vector<unsigned char>& chunk) {
+    png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+    return png;
+}
+
 long PeakMemoryKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -92,6 +122,10 @@ TEST_F(DrawTest, BadPictureFilesGiveNull) {
     SetPngField(huge, 20, 100000, 8);
     SetPngField(big, 16, 16384, 8);
     SetPngField(big, 20, 4096, 8);
+    // A header and a compressed text chunk whose length claims 1 GB.
+    std::vector<unsigned char> text_claim(good.begin(), good.begin() + 33);
+    const std::vector<unsigned char> claim = Chunk("zTXt", {'C', 0, 0, 0x78, 0x9C}, 1u << 30);
+    text_claim.insert(text_claim.end(), claim.begin(), claim.end());
 
     struct Case {
         const char* name;
@@ -106,6 +140,7 @@ TEST_F(DrawTest, BadPictureFilesGiveNull) {
         {"baddata.png", bad_data},
         {"huge.png", huge},
         {"big.png", big},
+        {"textclaim.png", text_claim},
     };
     fs::path dir = TempDir();
     const long peak_before = PeakMemoryKb();
@@ -121,6 +156,42 @@ TEST_F(DrawTest, BadPictureFilesGiveNull) {
     // The undamaged file loads, so the cases above fail for their damage.
     WriteBytes(dir / "good.png", good);
     EXPECT_TRUE(LoadImageResource((dir / "good.png").string(), -1));
+    fs::remove_all(dir);
+}
+
+// Pictures up to the limits load; beyond them, or with chunks we do not use
+// (a text chunk that unpacks to 32 MB), nothing of the extra is decoded.
+TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
+    struct Case {
+        const char* name;
+        int w, h;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"backdrop", 640, 480, true},
+        {"at the pixel limit", 1920, 1200, true},
+        {"a strip at the side limit", kMaxPictureSide, 2, true},
+        {"beyond the pixel limit", 1920, 1201, false},
+        {"beyond the side limit", kMaxPictureSide + 1, 1, false},
+    };
+    fs::path dir = TempDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(c.w) * c.h, 0xFF204060);
+        WriteBytes(dir / "limit.png", drawtest::EncodePng(c.w, c.h, pixels));
+        TImage img = LoadImageResource((dir / "limit.png").string(), 0);
+        EXPECT_EQ(static_cast<bool>(img), c.loads);
+        if (img) {
+            EXPECT_EQ(ReadImagePixel(img, c.w - 1, c.h - 1), 0xFF204060u);
+        }
+    }
+    const std::vector<unsigned char> with_text = AfterHeader(drawtest::EncodePng(2, 2, kPicture), TextBomb(32u << 20));
+    WriteBytes(dir / "text.png", with_text);
+    const long peak_before = PeakMemoryKb();
+    TImage img = LoadImageResource((dir / "text.png").string(), 0);
+    EXPECT_LT(PeakMemoryKb() - peak_before, 16 * 1024);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(ReadImagePixel(img, 1, 0), kPicture[1]);
     fs::remove_all(dir);
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <vector>
 
 #include "platform/app.h"
@@ -228,6 +230,21 @@ TEST_F(Input, CloseIsReportedOncePerRequest) {
     SDL_Event e{};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
+    EXPECT_EQ(CloseRequested(), 1);
+    EXPECT_EQ(CloseRequested(), 0);
+}
+
+// A request asked for but not yet taken stays pending, so a wait can end on
+// it and the program's loop still sees it; SIGTERM (at logout) is one too.
+TEST_F(Input, APendingCloseIsSeenWithoutTakingIt) {
+    EXPECT_EQ(IsClosePending(), 0);
+    pt::RequestClose();
+    EXPECT_EQ(IsClosePending(), 1);
+    EXPECT_EQ(IsClosePending(), 1);
+    EXPECT_EQ(CloseRequested(), 1);
+    EXPECT_EQ(IsClosePending(), 0);
+    std::raise(SIGTERM);
+    EXPECT_EQ(IsClosePending(), 1);
     EXPECT_EQ(CloseRequested(), 1);
     EXPECT_EQ(CloseRequested(), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "../crawlex/harness.h"
 #include "crawlex/globals.h"
+#include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/testing.h"
 #include "shell/shell.h"
@@ -123,4 +124,28 @@ TEST(Sounds, AnInactiveWindowPausesOnlyPlayingMusicAndResumesIt) {
         EXPECT_EQ(crawlex::music_channel.Playing(), c.playing_after);
         if (c.music_on) crawlex::music_channel.Stop();
     }
+}
+
+// A close request ends the wait for an inactive window and stays pending for
+// the game's loop; what was paused plays again.
+TEST(Sounds, ACloseRequestEndsTheWaitForTheWindow) {
+    CrawlexHarness h;
+    h.copy_game_sounds();
+    crawlex::play_music(1);
+    ASSERT_EQ(crawlex::music_channel.Playing(), 1);
+    pt::SetFocus(false);
+    const long from = pt::PollCount();
+    pt::SetPollHook([&](long poll) {
+        if (poll == from + 50) pt::RequestClose();
+    });
+    pt::ClearSoundLog();
+    crawlex::pause_when_suspended();
+    pt::SetPollHook(nullptr);
+    EXPECT_GE(pt::PollCount(), from + 50);
+    EXPECT_EQ(platform::IsAppSuspended(), 1);
+    EXPECT_EQ(events(), (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(platform::CloseRequested(), 1);
+    crawlex::music_channel.Stop();
+    pt::SetFocus(true);  // for the tests after this one in the same process
+    EXPECT_EQ(platform::IsAppSuspended(), 0);
 }

@@ -60,7 +60,7 @@ game_pid=$!
 # on the box under the pointer) until the 640x480 game window is there.
 game_window() { xwininfo -root -tree 2>/dev/null | awk '/Crawlex/ && / 640x480\+/ {print $1; exit}'; }
 window=""
-for _ in $(seq 40); do
+for _ in $(seq 120); do
     kill -0 "$game_pid" 2>/dev/null || { echo "Crawlex ended early" >&2; cat "$work/game.log" >&2; exit 1; }
     window=$(game_window)
     [ -n "$window" ] && break
@@ -73,18 +73,15 @@ for _ in $(seq 40); do
 done
 [ -n "$window" ] || { echo "no Crawlex window appeared" >&2; cat "$work/game.log" >&2; exit 1; }
 # Without a window manager nothing gives the game the focus back after the
-# notice; an unfocused game stands still, as it should.
-xdotool windowfocus "$window" 2>/dev/null || true
-# Let the splash run a while, then look at the screen.
-# On a busy machine (or in a sanitizer build) the first frames may take a
-# while: look again until the screen shows something, for up to 30 seconds.
-sleep 3
+# notice; an unfocused game stands still, as it should. Focus it and look
+# until the splash shows (a sanitized build under load starts slowly).
 colours=0
-for _ in $(seq 28); do
-    import -window root "$work/shot.png" 2>/dev/null || true
-    colours=$(convert "$work/shot.png" -format '%k' info: 2>/dev/null || echo 0)
-    [ "$colours" -ge 2 ] && break
+for _ in $(seq 30); do
+    xdotool windowfocus "$window" 2>/dev/null || true
     sleep 1
+    import -window root "$work/shot.png"
+    colours=$(convert "$work/shot.png" -format '%k' info:)
+    [ "$colours" -ge 2 ] && break
 done
 [ -n "${CRAWLEX_SMOKE_SHOT:-}" ] && cp "$work/shot.png" "$CRAWLEX_SMOKE_SHOT"
 echo "screenshot colours: $colours"

@@ -58,7 +58,7 @@ game_pid=$!
 
 game_window() { xwininfo -root -tree 2>/dev/null | awk '/Skyraid/ && / 640x480\+/ {print $1; exit}'; }
 window=""
-for _ in $(seq 40); do
+for _ in $(seq 120); do
     kill -0 "$game_pid" 2>/dev/null || { echo "Skyraid ended early" >&2; cat "$work/game.log" >&2; exit 1; }
     window=$(game_window)
     [ -n "$window" ] && break

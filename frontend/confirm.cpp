@@ -1,0 +1,88 @@
+#include "frontend/confirm.h"
+
+#include "frontend/directory.h"
+#include "frontend/game_actions.h"
+#include "frontend/globals.h"
+#include "frontend/presentation.h"
+#include "platform/platform.h"
+
+namespace frontend {
+
+using namespace platform;
+
+namespace {
+
+bool pointer_in(int left, int top, int right, int bottom) {
+    const int x = PointerX();
+    const int y = PointerY();
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+}  // namespace
+
+int confirm_box(const std::string& text, const std::string& label) {
+    draw_shadow_text(text, 320, 200, 250, 250, 250, 0, 1);
+    const bool on_action = pointer_in(240, 250, 240 + MeasureTextWidth(label), 270);
+    const bool on_cancel = !on_action && pointer_in(340, 250, 340 + MeasureTextWidth("Cancel"), 270);
+    if (on_action) {
+        draw_shadow_text(label, 240, 250, 250, 10, 10, 0, 0);
+    } else {
+        draw_shadow_text(label, 240, 250, 250, 250, 10, 0, 0);
+    }
+    if (on_cancel) {
+        draw_shadow_text("Cancel", 340, 250, 250, 10, 10, 0, 0);
+    } else {
+        draw_shadow_text("Cancel", 340, 250, 250, 250, 10, 0, 0);
+    }
+    if (!on_action && !on_cancel) return kNoAnswer;
+    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(0, 0) == 0) return kNoAnswer;
+    if (on_action) {
+        play_sfx(click_sound);
+        return kAction;
+    }
+    play_sfx(abort_sound);
+    return kCancel;
+}
+
+void delete_confirm(void (*draw_console)()) {
+    const int answer = confirm_box("Delete " + cur_title + " from Arcade?", "Delete");
+    draw_console();
+    if (answer == kCancel) {
+        game_state = kStateGameSelect;
+    } else if (answer == kAction) {
+        // Only the game at the centre, a folder the scan listed; the delete
+        // never follows a symbolic link out of it.
+        if (delete_current_game() == kDeleteFailed)
+            TSystemDriver::Notify("Delete Failed ... Please delete the '" + cur_folder + "' game folder manually.", 1);
+        game_state = kStateGameSelect;
+    }
+}
+
+void update_confirm(void (*draw_console)()) {
+    status_index = 8;
+    const int answer = confirm_box("Update The Game Directory Now?", "Update");
+    draw_console();
+    if (answer == kAction) {
+        from_menu = 0;
+        settings.cur_game = 0;
+        load_games();
+        game_state = kStateGameSelect;
+    } else if (answer == kCancel) {
+        game_state = from_menu == 1 ? kStateMainMenu : kStateGameSelect;
+        from_menu = 0;
+    }
+}
+
+void reset_confirm(void (*draw_console)()) {
+    const int answer = confirm_box("Reset Top Score For " + cur_title + "?", "Reset");
+    if (answer == kCancel) {
+        game_state = kStateGameSelect;
+    } else if (answer == kAction) {
+        // Only in the centred game's own data folder, then a rescan.
+        reset_current_game();
+        game_state = kStateGameSelect;
+    }
+    draw_console();
+}
+
+}  // namespace frontend

@@ -1,0 +1,89 @@
+#include "frontend/globals.h"
+
+namespace frontend {
+
+int game_state = 0;
+int quit_flag = 0;
+int close_requested = 0;
+std::string start_dir;
+int status_index = 0;
+int from_menu = 0;
+int game_running = 0;
+
+settings_tag settings;
+platform::TList<star_tag> star_list;
+platform::TList<game_tag> game_list;
+platform::TList<filelist_tag> folder_list;
+
+platform::TImageFont font;
+platform::TImage backdrop_image;
+platform::TImage skin_image;
+platform::TChannel music_channel;
+platform::TSound music_sound, intro_sound, click_sound, abort_sound, alert_sound, select_sound;
+int menu_x = 0, menu_y = 0;
+
+std::vector<float> vol_table;
+std::vector<std::string> button_labels;
+std::vector<std::string> vol_labels;
+std::vector<std::string> menu_labels;
+std::vector<std::string> letters;
+std::string version_line;
+
+int game_count = 0;
+std::string cur_title, cur_folder, cur_app_file, cur_info_url;
+int cur_top_score = 0;
+int scroll_frames = 0;
+int scroll_step = 0;
+
+platform::TProcess game_process;
+
+std::string initials;
+int wheel_index = 0;
+int blink_phase = 0;
+int blink_timer = 0;
+
+int settings_page = 0;
+std::string panel_title;
+int panel_y = 0;
+int cal_pad = 0;
+int cal_step = 0;
+int pad_count = 0;
+int box1_x = 0, box1_y = 0, box2_x = 0, box2_y = 0;
+
+float pointer_step = 4.0f;
+int reload_images = 0;
+
+void reset_globals() {
+    game_state = quit_flag = close_requested = status_index = from_menu = game_running = 0;
+    start_dir.clear();
+    settings = settings_tag{};
+    star_list = {};
+    game_list = {};
+    folder_list = {};
+    font = {};
+    backdrop_image = skin_image = {};
+    music_channel = {};
+    music_sound = intro_sound = click_sound = abort_sound = alert_sound = select_sound = {};
+    menu_x = menu_y = 0;
+    vol_table.clear();
+    button_labels.clear();
+    vol_labels.clear();
+    menu_labels.clear();
+    letters.clear();
+    version_line.clear();
+    game_count = cur_top_score = scroll_frames = scroll_step = 0;
+    cur_title.clear();
+    cur_folder.clear();
+    cur_app_file.clear();
+    cur_info_url.clear();
+    game_process = {};
+    initials.clear();
+    wheel_index = blink_phase = blink_timer = 0;
+    settings_page = panel_y = cal_pad = cal_step = pad_count = 0;
+    panel_title.clear();
+    box1_x = box1_y = box2_x = box2_y = 0;
+    pointer_step = 4.0f;
+    reload_images = 0;
+}
+
+}  // namespace frontend

@@ -1,0 +1,96 @@
+// The initials entry after a new top score: up to three characters typed on
+// the keyboard or picked from the first pad's letter wheel, written to the
+// game's data\initials.dat.
+#include "frontend/initials.h"
+
+#include "frontend/directory.h"
+#include "frontend/game_records.h"
+#include "frontend/game_safety.h"
+#include "frontend/globals.h"
+#include "frontend/presentation.h"
+#include "platform/platform.h"
+
+namespace frontend {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMaxInitials = 3;
+constexpr int kBlinkFrames = 20;
+
+// The wheel moves once per push of the stick: -1 or 1 while the stick still
+// stands where it moved the wheel, 0 once it has left that place.
+int wheel_push = 0;
+
+void wheel_moved() {
+    blink_timer = 0;
+    blink_phase = 1;  // the new letter shows at once
+}
+
+// The first pad's letter wheel, read only when there is a first pad. The
+// wait for the stick's release is spread over the frames, so the window
+// stays alive and a stuck stick moves the wheel once and no more.
+void turn_wheel() {
+    if (CountGamePads() < 1) {
+        wheel_push = 0;
+        return;
+    }
+    const float x = PadAxisX(0);
+    const bool at_left = x == settings.gp_l;
+    const bool at_right = x == settings.gp_r;
+    if (wheel_push == -1 && at_left) return;
+    if (wheel_push == 1 && at_right) return;
+    wheel_push = 0;
+    if (at_left) {
+        wheel_index = wheel_index == 0 ? 25 : wheel_index - 1;
+        wheel_push = -1;
+        wheel_moved();
+    } else if (at_right) {
+        wheel_index = wheel_index == 25 ? 0 : wheel_index + 1;
+        wheel_push = 1;
+        wheel_moved();
+    }
+}
+
+void finish_entry() {
+    if (initials.empty()) initials = "???";
+    if (!start_dir.empty() && is_plain_name(cur_folder)) write_initials(start_dir + "/" + cur_folder, initials);
+    load_games();
+    play_sfx(click_sound);
+    game_state = kStateGameSelect;
+    wait_pad_release();
+}
+
+}  // namespace
+
+void enter_initials() {
+    const int c = NextTypedChar();
+
+    draw_shadow_text(cur_title, 320, 180, 250, 250, 250, 0, 1);
+    draw_shadow_text("- New Top Score! - Enter Your Initials -", 320, 220, 250, 250, 10, 0, 1);
+    const std::string mark = blink_phase == 1 ? letters.at(static_cast<std::size_t>(wheel_index)) : std::string("-");
+    draw_shadow_text("Initials >> " + initials + mark, 260, 280, 180, 180, 200, 0, 0);
+
+    if (++blink_timer >= kBlinkFrames) {
+        blink_timer = 0;
+        blink_phase = 1 - blink_phase;
+    }
+
+    // Printable ASCII only: the file holds 8-bit text that any game or
+    // editor shows as typed.
+    if (c >= 32 && c <= 126) {
+        ClearKeyStates();
+        if (initials.size() < kMaxInitials) initials.push_back(static_cast<char>(c));
+    }
+    if (PadButtonPressCount(0, 0) != 0 && initials.size() < kMaxInitials)
+        initials += letters.at(static_cast<std::size_t>(wheel_index));
+    if (c == kKeyBackspace && !initials.empty()) initials.pop_back();
+    if (PadButtonPressCount(1, 0) != 0 && !initials.empty()) initials.pop_back();
+    turn_wheel();
+
+    if (MouseClickCount(kMouseLeft) != 0 || KeyPressCount(kKeyEnter) != 0 || initials.size() == kMaxInitials)
+        finish_entry();
+}
+
+}  // namespace frontend

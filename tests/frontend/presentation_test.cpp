@@ -1,0 +1,300 @@
+// The presentation routines: shadowed text, the logo splash, the console
+// zoom, the pad pointer, the wait for the pad's buttons and the dimmed
+// snapshot while the window is inactive.
+#include <string>
+#include <vector>
+
+#include "frontend/globals.h"
+#include "frontend/presentation.h"
+#include "harness.h"
+#include "platform/platform.h"
+
+using namespace frontend;
+namespace pt = platform::testing;
+
+namespace {
+
+// Counts the frames a blocking routine presents.
+long frames_of(const std::function<void()>& run) {
+    const long before = pt::FrameCount();
+    run();
+    return pt::FrameCount() - before;
+}
+
+}  // namespace
+
+TEST(ShadowText, FiveShadowCopiesUnderTheTextInEitherShadowColour) {
+    FrontendHarness h;
+    h.start_quick();
+    for (int dark : {0, 1}) {
+        SCOPED_TRACE(dark);
+        const unsigned shadow = dark != 0 ? 0x141414 : 0x320564;
+        platform::SetClearColour(0, 0, 0);
+        platform::ClearBackBuffer();
+        platform::SetDrawAlpha(1.0f);
+        draw_shadow_text("I", 100, 100, 250, 250, 10, dark, 0);
+        // The stroke of "I" is a few pixels wide; the text's pixels lie on
+        // top, and the shadow shows to the right of and below them, out to
+        // four pixels.
+        int text = 0, shade = 0, far_shade = 0;
+        for (int y = 95; y < 140; ++y)
+            for (int x = 95; x < 130; ++x) {
+                const unsigned p = pt::ReadPixel(x, y);
+                if (p == 0xFAFA0A) ++text;
+                if (p == shadow) {
+                    ++shade;
+                    if (pt::ReadPixel(x - 4, y - 4) == 0xFAFA0A) ++far_shade;
+                }
+            }
+        EXPECT_GT(text, 0);
+        EXPECT_GT(shade, 0);
+        EXPECT_GT(far_shade, 0) << "the last copy lies four pixels down and right";
+        int r = 0, g = 0, b = 0;
+        platform::GetDrawColour(r, g, b);
+        EXPECT_EQ(r + g + b, 3 * 255) << "the colour goes back to white";
+        EXPECT_EQ(platform::GetBlendMode(), platform::kAlphaBlend);
+    }
+}
+
+TEST(ShadowText, CentringMovesTheTextByHalfItsWidth) {
+    FrontendHarness h;
+    h.start_quick();
+    auto leftmost = [](const std::string& text, int centre) {
+        platform::SetClearColour(0, 0, 0);
+        platform::ClearBackBuffer();
+        draw_shadow_text(text, 320, 200, 250, 250, 250, 0, centre);
+        for (int x = 0; x < 640; ++x)
+            for (int y = 195; y < 240; ++y)
+                if (pt::ReadPixel(x, y) != 0) return x;
+        return -1;
+    };
+    const std::string text = "Main Menu";
+    EXPECT_EQ(leftmost(text, 1) - leftmost(text, 0), -(platform::MeasureTextWidth(text) / 2));
+}
+
+TEST(LogoSplash, FadesInForOneHundredAndOneFramesThenHoldsAndShrinksForThreeHundred) {
+    FrontendHarness h;
+    h.start_quick();
+    pt::ClearSoundLog();
+    float first_alpha = -1;
+    h.on_frame([&](long) {
+        if (first_alpha < 0) first_alpha = platform::GetDrawAlpha();
+    });
+    EXPECT_EQ(frames_of(show_logo), 101 + 300);
+    EXPECT_EQ(platform::GetDrawAlpha(), 1.0f);
+    float sx = 0, sy = 0;
+    platform::GetDrawScale(sx, sy);
+    EXPECT_EQ(sx, 1.0f);
+    EXPECT_EQ(pt::SleepLog().back(), 1000);
+}
+
+TEST(LogoSplash, SkipInputs) {
+    struct Case {
+        const char* name;
+        long at_frame;            // the input comes after this frame is shown
+        std::function<void()> input;
+        long frames;              // frames shown in all
+        bool ends_program;
+    };
+    const std::vector<Case> cases = {
+        {"left click in the fade-in skips the whole splash", 10, [] { pt::ClickMouse(1); }, 10, false},
+        {"pad button 0 in the fade-in", 10, [] { pt::SetPadButton(0, 0, true); }, 10, false},
+        {"a key does not skip", 10, [] { pt::TapKey(platform::kKeySpace); }, 401, false},
+        {"a close request in the fade-in ends the program", 10, [] { pt::RequestClose(); }, 10, true},
+        {"left click in the hold", 150, [] { pt::ClickMouse(1); }, 150, false},
+        {"pad button 0 in the shrink", 350, [] { pt::SetPadButton(0, 0, true); }, 350, false},
+        {"a close request in the hold only ends the splash", 150, [] { pt::RequestClose(); }, 150, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontendHarness h;
+        h.start_quick();
+        const int pad = pt::AttachPad();
+        const long start = pt::FrameCount();
+        h.on_frame([&](long f) {
+            if (f - start == c.at_frame) c.input();
+        });
+        bool ended = false;
+        long shown = 0;
+        try {
+            shown = frames_of(show_logo);
+        } catch (const pt::ProgramEnded&) {
+            ended = true;
+            shown = pt::FrameCount() - start;
+        }
+        EXPECT_EQ(ended, c.ends_program);
+        EXPECT_EQ(shown, c.frames);
+        pt::SetPadButton(pad, 0, false);
+        pt::DetachPad(pad);
+    }
+}
+
+TEST(ConsoleZoom, InTakesSeventySixFramesAndOutFiftyOne) {
+    FrontendHarness h;
+    h.start_quick();
+    std::vector<float> alphas;
+    h.on_frame([&](long) { alphas.push_back(platform::GetDrawAlpha()); });
+    EXPECT_EQ(frames_of([] { zoom_console(1); }), 76);
+    EXPECT_EQ(alphas.back(), 1.0f) << "zooming in, the alpha is back to 1 before each flip";
+    alphas.clear();
+    EXPECT_EQ(frames_of([] { zoom_console(0); }), 51);
+    ASSERT_EQ(alphas.size(), 51u);
+    EXPECT_EQ(alphas[0], 1.0f);
+    EXPECT_NEAR(alphas[1], 0.98f, 1e-6f) << "zooming out, the skin's alpha stays at each flip";
+    EXPECT_NEAR(alphas.back(), 0.0f, 0.011f);
+    EXPECT_EQ(platform::GetDrawAlpha(), 1.0f);
+}
+
+TEST(ConsoleZoom, ALeftOrRightClickEndsItAtOnce) {
+    for (int button : {1, 2}) {
+        for (int zoom_in : {1, 0}) {
+            SCOPED_TRACE(std::to_string(button) + " " + std::to_string(zoom_in));
+            FrontendHarness h;
+            h.start_quick();
+            const long start = pt::FrameCount();
+            h.on_frame([&](long f) {
+                if (f - start == 5) pt::ClickMouse(button);
+            });
+            EXPECT_EQ(frames_of([&] { zoom_console(zoom_in); }), 5);
+            EXPECT_EQ(platform::MouseClickCount(button), 0);
+        }
+    }
+}
+
+TEST(PadPointer, TheStepGrowsWhileADirectionIsHeldAndResetsAfterAFrameWithout) {
+    FrontendHarness h;
+    h.start_quick();
+    const int pad = pt::AttachPad();
+    pt::MoveMouseTo(320, 240);
+    pt::SetPadAxis(pad, 1, 1.0f);  // down
+    std::vector<float> steps;
+    for (int i = 0; i < 60; ++i) {
+        steps.push_back(pointer_step);
+        pad_pointer();
+    }
+    EXPECT_EQ(steps[0], 4.0f);
+    EXPECT_FLOAT_EQ(steps[1], 4.2f);
+    EXPECT_NEAR(steps[59], 15.8f, 1e-4f);
+    pt::SetPadAxis(pad, 1, 0.0f);
+    pad_pointer();
+    EXPECT_EQ(pointer_step, 4.0f);
+    pt::DetachPad(pad);
+}
+
+TEST(PadPointer, MovesAreTruncatedTowardZero) {
+    struct Case {
+        int axis;
+        float value;
+        int x, y;
+    };
+    const std::vector<Case> cases = {
+        {0, -1.0f, 95, 200},   // left: the step rounded up
+        {0, 1.0f, 104, 200},   // right: the step rounded down
+        {1, -1.0f, 100, 195},  // up
+        {1, 1.0f, 100, 204},   // down
+    };
+    for (const Case& c : cases) {
+        FrontendHarness h;
+        h.start_quick();
+        const int pad = pt::AttachPad();
+        pt::MoveMouseTo(100, 200);
+        pointer_step = 4.2f;
+        pt::SetPadAxis(pad, c.axis, c.value);
+        pad_pointer();
+        EXPECT_EQ(platform::PointerX(), c.x);
+        EXPECT_EQ(platform::PointerY(), c.y);
+        pt::DetachPad(pad);
+    }
+}
+
+TEST(PadPointer, StandsStillWhileAGameRunsOnThePadPagesAndInTheInitials) {
+    FrontendHarness h;
+    h.start_quick();
+    const int pad = pt::AttachPad();
+    pt::SetPadAxis(pad, 0, 1.0f);
+    pt::MoveMouseTo(100, 100);
+    const std::vector<std::function<void()>> quiet = {
+        [] { game_running = 1; }, [] { settings_page = kPageCalibrate; }, [] { settings_page = kPagePadTest; },
+        [] { game_state = kStateInitials; }};
+    for (const auto& set : quiet) {
+        game_running = 0;
+        settings_page = 0;
+        game_state = kStateGameSelect;
+        set();
+        pad_pointer();
+        EXPECT_EQ(platform::PointerX(), 100);
+    }
+    game_running = 0;
+    settings_page = 0;
+    game_state = kStateGameSelect;
+    pad_pointer();
+    EXPECT_EQ(platform::PointerX(), 104);
+    pt::DetachPad(pad);
+}
+
+TEST(PadRelease, WaitsForBothButtonsAndEndsEvenWhenOneIsHeldForEver) {
+    FrontendHarness h;
+    h.start_quick();
+    const int pad = pt::AttachPad();
+    // Held for a while: released after some polls.
+    pt::SetPadButton(pad, 1, true);
+    const long start = pt::PollCount();
+    pt::SetPollHook([&](long poll) {
+        if (poll - start == 500) pt::SetPadButton(pad, 1, false);
+    });
+    wait_pad_release();
+    EXPECT_GE(pt::PollCount() - start, 500);
+    EXPECT_EQ(platform::PadButtonPressCount(1, 0), 0) << "the press is discarded";
+    pt::SetPollHook(nullptr);
+
+    // Held for ever: the wait still ends.
+    pt::SetPadButton(pad, 0, true);
+    wait_pad_release();
+    EXPECT_EQ(platform::IsPadButtonHeld(0, 0), 1);
+    pt::SetPadButton(pad, 0, false);
+    pt::DetachPad(pad);
+}
+
+TEST(InactiveWindow, ShowsTheLastFrameDimmedAndRestartsTheMusic) {
+    FrontendHarness h;
+    h.copy_sounds();
+    h.start_quick();
+    h.frame();
+    const unsigned before = pt::ReadPixel(320, 300);
+    ASSERT_NE(before, 0u);
+    pt::SetFocus(false);
+    std::vector<unsigned> seen;
+    const long start = pt::FrameCount();
+    h.on_frame([&](long f) {
+        seen.push_back(pt::ReadPixel(320, 300));
+        if (f - start == 3) pt::SetFocus(true);
+    });
+    pt::ClearSoundLog();
+    pause_when_suspended(1);
+    ASSERT_EQ(seen.size(), 3u);
+    auto dim = [](unsigned c, int shift) { return ((c >> shift) & 0xff) * 100 / 255; };
+    const unsigned shown = seen[0];
+    for (int shift : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((shown >> shift) & 0xff), static_cast<int>(dim(before, shift)), 1);
+    EXPECT_EQ(FrontendHarness::cues_of("bn_arcade1.ogg"), 1) << "the music starts again from its beginning";
+    EXPECT_EQ(music_channel.Playing(), 1);
+}
+
+TEST(InactiveWindow, ACloseRequestWhileInactiveEndsTheLoop) {
+    FrontendHarness h;
+    h.start_quick();
+    pt::SetFocus(false);
+    pt::RequestClose();
+    pause_when_suspended(1);
+    EXPECT_EQ(quit_flag, 1);
+    pt::SetFocus(true);
+}
+
+TEST(InactiveWindow, NothingHappensWhileAGameRuns) {
+    FrontendHarness h;
+    h.start_quick();
+    game_running = 1;
+    pt::SetFocus(false);
+    EXPECT_EQ(frames_of([] { pause_when_suspended(1); }), 0);
+    pt::SetFocus(true);
+    game_running = 0;
+}

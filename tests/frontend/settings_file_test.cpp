@@ -1,0 +1,150 @@
+// The settings record and Config/settings.cfg: the defaults of a new file,
+// reading and writing the 18 integers, and files that are short, damaged,
+// out of range or not files at all.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frontend/globals.h"
+#include "harness.h"
+
+using namespace frontend;
+
+namespace {
+
+std::vector<int> fields_of_record() {
+    const settings_tag& s = settings;
+    return {0,
+            s.b_drp,
+            s.d_win,
+            s.a_skin,
+            s.s_val,
+            s.m_val,
+            s.cur_game,
+            0,
+            static_cast<int>(s.gp_l),
+            static_cast<int>(s.gp_r),
+            static_cast<int>(s.gp_u),
+            static_cast<int>(s.gp_d),
+            static_cast<int>(s.gp1_l),
+            static_cast<int>(s.gp1_r),
+            static_cast<int>(s.gp1_u),
+            static_cast<int>(s.gp1_d),
+            s.g_dpth,
+            s.bbr};
+}
+
+}  // namespace
+
+TEST(SettingsFile, ANewFileIsTheSeventyTwoBytesOfTheDefaults) {
+    FrontendHarness h;
+    ASSERT_EQ(settings_tag::file_exists(), 0);
+    settings_tag::create_file();
+    EXPECT_EQ(settings_tag::file_exists(), 1);
+    EXPECT_EQ(h.read_bytes("Config/settings.cfg").size(), 72u);
+    EXPECT_EQ(h.read_settings(), (std::vector<int>{0, 0, 1, 0, 10, 10, 0, 0, -1, 1, -1, 1, -1, 1, -1, 1, 1, 255}));
+}
+
+TEST(SettingsFile, ReadsEveryFieldInFileOrderAndWritesThemBack) {
+    FrontendHarness h;
+    const std::vector<int> written = {77, 1, 0, 1, 3, 7, 2, 99, 0, 1, -1, 0, -1, 0, 0, 1, 0, 135};
+    h.write_settings(written);
+    settings_tag::load_file();
+    EXPECT_EQ(settings.b_drp, 1);
+    EXPECT_EQ(settings.d_win, 0);
+    EXPECT_EQ(settings.a_skin, 1);
+    EXPECT_EQ(settings.s_val, 3);
+    EXPECT_EQ(settings.m_val, 7);
+    EXPECT_EQ(settings.cur_game, 2);
+    EXPECT_EQ(settings.gp_l, 0.0f);
+    EXPECT_EQ(settings.gp_r, 1.0f);
+    EXPECT_EQ(settings.gp_u, -1.0f);
+    EXPECT_EQ(settings.gp_d, 0.0f);
+    EXPECT_EQ(settings.gp1_l, -1.0f);
+    EXPECT_EQ(settings.gp1_r, 0.0f);
+    EXPECT_EQ(settings.gp1_u, 0.0f);
+    EXPECT_EQ(settings.gp1_d, 1.0f);
+    EXPECT_EQ(settings.g_dpth, 0);
+    EXPECT_EQ(settings.bbr, 135);
+
+    // The reserved integers 1 and 8 are written as zeros.
+    settings_tag::save_file();
+    std::vector<int> expected = written;
+    expected[0] = expected[7] = 0;
+    EXPECT_EQ(h.read_settings(), expected);
+}
+
+TEST(SettingsFile, CalibrationIsWrittenTruncatedTowardZero) {
+    FrontendHarness h;
+    settings = settings_tag{};
+    settings.gp_l = -0.5f;
+    settings.gp_r = 0.99998f;
+    settings.gp_u = -1.0f;
+    settings.gp_d = 1.7f;
+    settings.gp1_l = -1.2f;
+    settings_tag::save_file();
+    const std::vector<int> got = h.read_settings();
+    ASSERT_EQ(got.size(), 18u);
+    EXPECT_EQ((std::vector<int>(got.begin() + 8, got.begin() + 13)), (std::vector<int>{0, 0, -1, 1, -1}));
+}
+
+TEST(SettingsFile, ValuesOutOfRangeAreClampedOnLoadAndSavedClamped) {
+    struct Case {
+        const char* name;
+        int index;     // into the file's 18 integers
+        int value;
+        int expected;  // as loaded and as saved again
+    };
+    const std::vector<Case> cases = {
+        {"backdrop flag above 1", 1, 5, 1},       {"display flag below 0", 2, -3, 0},
+        {"skin flag above 1", 3, 2, 1},           {"sound step above 10", 4, 11, 10},
+        {"sound step below 0", 4, -1, 0},         {"music step far above", 5, 1000000, 10},
+        {"music step far below", 5, -2147483647 - 1, 0}, {"current game below 0", 6, -4, 0},
+        {"current game beyond any list stays", 6, 40, 40}, {"depth code above 1", 16, 2, 1},
+        {"brightness above 255", 17, 300, 255},    {"brightness below 0", 17, -20, 0},
+        {"calibration kept as written", 8, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontendHarness h;
+        std::vector<int> fields = FrontendHarness::default_fields();
+        fields[static_cast<std::size_t>(c.index)] = c.value;
+        h.write_settings(fields);
+        settings = settings_tag{};
+        settings_tag::load_file();
+        EXPECT_EQ(fields_of_record()[static_cast<std::size_t>(c.index)], c.expected);
+        settings_tag::save_file();
+        EXPECT_EQ(h.read_settings()[static_cast<std::size_t>(c.index)], c.expected);
+    }
+}
+
+TEST(SettingsFile, AShortFileReadsItsMissingIntegersAsZero) {
+    FrontendHarness h;
+    h.write_bytes("Config/settings.cfg", std::string("\0\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\6\0", 18));
+    settings_tag::load_file();
+    EXPECT_EQ(settings.b_drp, 1);
+    EXPECT_EQ(settings.d_win, 1);
+    EXPECT_EQ(settings.a_skin, 0);
+    EXPECT_EQ(settings.s_val, 6);  // an integer cut short: its missing bytes are 0
+    EXPECT_EQ(settings.m_val, 0);
+    EXPECT_EQ(settings.gp_l, 0.0f);
+    EXPECT_EQ(settings.bbr, 0);
+}
+
+TEST(SettingsFile, AFolderInPlaceOfTheFileKeepsTheDefaultsAndIsLeftAlone) {
+    FrontendHarness h;
+    std::filesystem::create_directories(h.root / "Config" / "settings.cfg");
+    h.write_bytes("Config/settings.cfg/keep.txt", "mine");
+    EXPECT_EQ(settings_tag::file_exists(), 1);
+    settings = settings_tag{};
+    settings_tag::load_file();
+    EXPECT_EQ(settings.s_val, 10);
+    EXPECT_EQ(settings.m_val, 10);
+    EXPECT_EQ(settings.bbr, 255);
+    EXPECT_EQ(settings.d_win, 1);
+    EXPECT_EQ(settings.g_dpth, 1);
+    EXPECT_EQ(settings.gp_l, -1.0f);
+    settings_tag::save_file();
+    EXPECT_TRUE(std::filesystem::is_directory(h.root / "Config" / "settings.cfg"));
+    EXPECT_EQ(h.read_bytes("Config/settings.cfg/keep.txt"), "mine");
+}

@@ -1,0 +1,150 @@
+// The title and pause menu: the rows, the item texts and their cycles, the
+// choices, and the keys of the menu.
+#include "harness.h"
+#include "rockburst/menus.h"
+
+using namespace rockburst;
+namespace pt = platform::testing;
+
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.start_past_splash();
+        ASSERT_EQ(game_state, kStateMenu);
+        pt::ClearSoundLog();
+    }
+    RockburstHarness h;
+};
+
+TEST_F(MenuTest, RowsOfTheItemsTruncateTowardZero) {
+    struct Case {
+        int y, item;
+    } cases[] = {{170, -1}, {171, 0}, {209, 0}, {249, 0}, {250, 1}, {289, 1}, {290, 2},
+                 {369, 3}, {370, 4}, {409, 4}, {410, -1}, {0, -1}};
+    for (const Case& c : cases) EXPECT_EQ(menu_item_at(c.y), c.item) << c.y;
+}
+
+TEST_F(MenuTest, ItemTextsFollowTheOptionsAndThePausedGame) {
+    EXPECT_EQ(menu_item_text(0), "Start Game");
+    EXPECT_EQ(menu_item_text(1), "3D Graphics: Off");
+    EXPECT_EQ(menu_item_text(2), "Sound Volume: Max");
+    EXPECT_EQ(menu_item_text(3), "Music Volume: Max");
+    EXPECT_EQ(menu_item_text(4), "Exit Game");
+    game_paused = 1;
+    EXPECT_EQ(menu_item_text(0), "Resume Current Game");
+    EXPECT_EQ(menu_item_text(4), "Quit Current Game");
+    // A mode without a label (never stored by the game) shows as off.
+    game_paused = 0;
+    mode_3d = 9;
+    EXPECT_EQ(menu_item_text(1), "3D Graphics: Off");
+    mode_3d = 0;
+}
+
+TEST_F(MenuTest, The3DItemCyclesThroughTheFourPairsAndBackToOff) {
+    const char* labels[] = {"M\\G", "R\\G", "R\\C", "R\\B", "Off"};
+    const int left_red[] = {140, 4, 4, 4};
+    for (int i = 0; i < 5; ++i) {
+        h.click_item(1);
+        EXPECT_EQ(menu_item_text(1), std::string("3D Graphics: ") + labels[i]);
+        if (i < 4) {
+            EXPECT_EQ(draw->leye_r, left_red[i]) << "the pair's colours are applied at once";
+        }
+    }
+    EXPECT_EQ(mode_3d, 0);
+}
+
+TEST_F(MenuTest, VolumesStepUpAndWrapToOff) {
+    h.click_item(2);
+    EXPECT_EQ(menu_item_text(2), "Sound Volume: Off");
+    EXPECT_EQ(sfx_volume, 0.0f);
+    EXPECT_EQ(h.cues_of("shoot.ogg"), 1) << "a sample at the new volume";
+    h.click_item(2);
+    EXPECT_EQ(menu_item_text(2), "Sound Volume: 10%");
+    EXPECT_FLOAT_EQ(sfx_volume, 0.1f);
+
+    h.click_item(3);
+    EXPECT_EQ(menu_item_text(3), "Music Volume: Off");
+    float last_music_volume = -1;
+    for (const auto& e : pt::SoundLog())
+        if (e.what == "volume" && h.ends_with(e.sound, "t_track.ogg")) last_music_volume = e.value;
+    EXPECT_EQ(last_music_volume, 0.0f) << "the playing track changes at once";
+    for (int i = 0; i < 10; ++i) h.click_item(3);
+    EXPECT_EQ(menu_item_text(3), "Music Volume: Max");
+}
+
+TEST_F(MenuTest, StartPauseResumeAndQuitTheGame) {
+    h.click_item(0);
+    ASSERT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(player->lives, 3);
+    EXPECT_EQ(rock_list.Count(), 1);
+    EXPECT_EQ(h.cues_of("p_track.ogg"), 1);
+    EXPECT_EQ(h.cues_of("stage.ogg"), 1);
+    h.frames(5);
+    player->score = 4321;
+
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    ASSERT_EQ(game_state, kStateMenu);
+    EXPECT_EQ(game_paused, 1);
+    h.frame();
+    EXPECT_EQ(quit_flag, 0) << "the Escape that paused does not also quit";
+
+    // Space resumes, with the play track from its start.
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(h.cues_of("p_track.ogg"), 2);
+
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    ASSERT_EQ(game_paused, 1);
+    h.click_item(4);  // "Quit Current Game"
+    EXPECT_EQ(game_state, kStateMenu);
+    EXPECT_EQ(game_paused, 0);
+    EXPECT_EQ(menu_item_text(0), "Start Game");
+    EXPECT_EQ(player->score, 4321) << "the old score stays until a new game";
+    EXPECT_EQ(quit_flag, 0);
+
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    EXPECT_EQ(game_state, kStateMenu) << "Space without a paused game does nothing";
+    h.click_item(4);  // "Exit Game"
+    EXPECT_EQ(quit_flag, 1);
+}
+
+TEST_F(MenuTest, APressPendingFromTheTitleMenuDoesNotPauseTheNewGame) {
+    const int pad = pt::AttachPad();
+    ASSERT_GE(pad, 0);
+    // The pad's third button and Space, pressed on the title menu.
+    pt::SetPadButton(pad, 2, true);
+    pt::TapKey(platform::kKeySpace);
+    h.frame();
+    pt::SetPadButton(pad, 2, false);
+    h.frame();
+    h.click_item(0);
+    ASSERT_EQ(game_state, kStatePlay);
+    h.frames(3);
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(game_paused, 0);
+    pt::DetachPad(pad);
+}
+
+TEST_F(MenuTest, AClickOutsideTheRowsOnlyClearsTheInput) {
+    pt::MoveMouseTo(320, 120);
+    pt::ClickMouse(platform::kMouseLeft);
+    h.frame();
+    EXPECT_EQ(game_state, kStateMenu);
+    EXPECT_EQ(quit_flag, 0);
+    EXPECT_EQ(mode_3d, 0);
+}
+
+TEST_F(MenuTest, EscapeQuitsAlsoFromThePauseMenu) {
+    game_paused = 1;
+    pt::TapKey(platform::kKeyEscape);
+    h.frame();
+    EXPECT_EQ(quit_flag, 1);
+}
+
+}  // namespace
