@@ -1,4 +1,5 @@
-// Turning a paint into integers and picking the row blender for it.
+// Turning a paint into integers, and picking the build of the blenders.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -40,58 +41,29 @@ bool DrawsNothing(const Paint& paint, const Prepared& p) {
 
 namespace {
 
-bool& VectorChoice() {
-    static bool on = [] {
-#ifdef BRINDLE_VECTOR_TARGET
-        const char* portable = std::getenv("BRINDLE_PORTABLE");
-        return __builtin_cpu_supports("avx2") && !(portable && *portable && *portable != '0');
+bool Avx2Usable() {
+#if defined(__x86_64__)
+    return Avx2Kernels() && __builtin_cpu_supports("avx2");
 #else
-        return false;
+    return false;
 #endif
+}
+
+const Kernels*& Active() {
+    static const Kernels* active = [] {
+        const char* portable = std::getenv("BRINDLE_PORTABLE");
+        bool vector = !(portable && *portable && *portable != '0');
+        return vector && Avx2Usable() ? Avx2Kernels() : &PortableKernels();
     }();
-    return on;
-}
-
-template <int Blend, bool Tint>
-BRINDLE_PORTABLE_BUILD void RowPortable(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
-    BlendRow<Blend, Tint>(d, s, n, p);
-}
-
-#ifdef BRINDLE_VECTOR_TARGET
-template <int Blend, bool Tint>
-BRINDLE_AVX2 void RowAvx2(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
-    BlendRow<Blend, Tint>(d, s, n, p);
-}
-#endif
-
-template <int Blend>
-RowFn RowFor(bool tint) {
-#ifdef BRINDLE_VECTOR_TARGET
-    if (VectorChoice()) return tint ? RowAvx2<Blend, true> : RowAvx2<Blend, false>;
-#endif
-    return tint ? RowPortable<Blend, true> : RowPortable<Blend, false>;
+    return active;
 }
 
 }  // namespace
 
-bool VectorBlenders() { return VectorChoice(); }
+const Kernels& ActiveKernels() { return *Active(); }
 
-void UseVectorBlenders(bool on) {
-#ifdef BRINDLE_VECTOR_TARGET
-    VectorChoice() = on && __builtin_cpu_supports("avx2");
-#else
-    (void)on;
-#endif
-}
+bool VectorBlenders() { return Active() != &PortableKernels(); }
 
-RowFn PickRow(int blend, bool tint) {
-    switch (blend) {
-        case 2: return RowFor<2>(tint);
-        case 3: return RowFor<3>(tint);
-        case 4: return RowFor<4>(tint);
-        case 5: return RowFor<5>(tint);
-        default: return RowFor<1>(tint);
-    }
-}
+void UseVectorBlenders(bool on) { Active() = on && Avx2Usable() ? Avx2Kernels() : &PortableKernels(); }
 
 }  // namespace platform::detail

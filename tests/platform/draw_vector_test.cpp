@@ -1,9 +1,9 @@
-// The vector build of the blenders gives exactly the pixels of the portable
-// build: the same random scene of turned, scaled, filtered, tinted and
-// faded pictures and shapes in every blend mode, drawn over the same random
-// backdrop once through each.
+// The compositor's pixels: the vector build of the blenders gives exactly
+// the pixels of the portable build, both give the pixels the compositor has
+// always given, and the row walker finds exactly the pixels inside a picture.
 #include <random>
 
+#include "draw_scene.h"
 #include "draw_test_util.h"
 #include "platform/src/blend.h"
 #include "platform/src/raster.h"
@@ -19,77 +19,22 @@ protected:
         DrawTest::SetUp();
         was_ = detail::VectorBlenders();
     }
-    void TearDown() override {
-        detail::UseVectorBlenders(was_);
-        // The drawing state back as a program starts with it.
-        SetDrawTransform(0, 1, 1);
-        SetDrawColour(255, 255, 255);
-        SetDrawAlpha(1);
-        SetBlendMode(kMaskBlend);
-    }
+    void TearDown() override { detail::UseVectorBlenders(was_); }
 
 private:
     bool was_ = false;
 };
 
-std::vector<std::uint32_t> DrawScene(std::uint32_t seed) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> pos(-40, 680), angle(-400, 400), scale(-2.5f, 3.5f), unit(0, 1);
-    auto pixels = [&](int w, int h) {
-        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
-        for (std::uint32_t& p : px) {
-            std::uint32_t a = rng() % 4 == 0 ? rng() & 255 : (rng() % 2 ? 255 : 0);
-            p = (a << 24) | (rng() & 0xFFFFFF);
-        }
-        return px;
-    };
-    TImage backdrop = drawtest::MakeImage(640, 480, pixels(640, 480), 0);
-    const int sizes[][2] = {{1, 1}, {3, 2}, {7, 5}, {16, 16}, {33, 17}, {64, 48}};
-    std::vector<TImage> images;
-    for (auto [w, h] : sizes) {
-        auto px = pixels(w, h);
-        images.push_back(drawtest::MakeImage(w, h, px, 0));
-        images.push_back(drawtest::MakeImage(w, h, px, kFiltered));
-    }
-    SetDrawTransform(0, 1, 1);
-    SetDrawColour(255, 255, 255);
-    SetDrawAlpha(1);
-    SetBlendMode(kSolidBlend);
-    DrawImageFrame(backdrop, 0, 0, 0);
-    for (int i = 0; i < 600; ++i) {
-        SetBlendMode(kMaskBlend + static_cast<int>(rng() % 5));
-        SetDrawAlpha(i % 3 == 0 ? 1.0f : unit(rng));
-        if (i % 2 == 0) {
-            SetDrawColour(255, 255, 255);
-        } else {
-            SetDrawColour(static_cast<int>(rng() % 256), static_cast<int>(rng() % 256), static_cast<int>(rng() % 256));
-        }
-        // Every fifth one plain (the straight blit), the rest turned and scaled.
-        float r = i % 5 == 0 ? 0.0f : angle(rng), sx = i % 5 == 0 ? 1.0f : scale(rng),
-              sy = i % 5 == 0 ? 1.0f : scale(rng);
-        SetDrawTransform(r, sx, sy);
-        if (i % 7 == 0) {
-            FillRectangle(pos(rng), pos(rng), 1 + unit(rng) * 90, 1 + unit(rng) * 60);
-            continue;
-        }
-        const TImage& img = images[rng() % images.size()];
-        SetImageHandle(img, unit(rng) * GetImageWidth(img), unit(rng) * GetImageHeight(img));
-        DrawImageFrame(img, pos(rng), pos(rng), 0);
-    }
-    detail::Surface bb = detail::BackBuffer();
-    return std::vector<std::uint32_t>(bb.pixels, bb.pixels + static_cast<std::size_t>(bb.width) * bb.height);
-}
-
 TEST_F(VectorBlendTest, VectorBuildDrawsThePixelsOfThePortableBuild) {
     detail::UseVectorBlenders(true);
     if (!detail::VectorBlenders()) GTEST_SKIP() << "this processor has no vector build of the blenders";
-    for (std::uint32_t seed : {1u, 2u, 3u}) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         detail::UseVectorBlenders(false);
         ASSERT_FALSE(detail::VectorBlenders());
-        const std::vector<std::uint32_t> portable = DrawScene(seed);
+        const std::vector<std::uint32_t> portable = drawtest::DrawScene(seed);
         detail::UseVectorBlenders(true);
-        const std::vector<std::uint32_t> vector = DrawScene(seed);
+        const std::vector<std::uint32_t> vector = drawtest::DrawScene(seed);
         std::size_t differ = 0, first = portable.size();
         for (std::size_t k = 0; k < portable.size(); ++k) {
             if (portable[k] != vector[k]) {
@@ -99,6 +44,64 @@ TEST_F(VectorBlendTest, VectorBuildDrawsThePixelsOfThePortableBuild) {
         }
         EXPECT_EQ(differ, 0u) << "first at (" << first % 640 << ", " << first / 640 << ")";
     }
+}
+
+// Fingerprints of scenes as the scalar compositor drew them, before the
+// blenders were vectorised: the blenders in use (the portable ones under
+// BRINDLE_PORTABLE=1) still draw them pixel for pixel.
+TEST_F(DrawTest, ScenesKeepTheirPixels) {
+    const std::pair<std::uint32_t, std::uint64_t> scenes[] = {
+        {1u, 0x88d8efd783f42861ull},
+        {2u, 0xea3b249438f63909ull},
+        {3u, 0x9fde152cedb23573ull},
+        {4u, 0x6fa18cd367741018ull},
+    };
+    for (auto [seed, fingerprint] : scenes) {
+        EXPECT_EQ(drawtest::Fingerprint(drawtest::DrawScene(seed)), fingerprint) << "scene " << seed;
+    }
+}
+
+// Every pixel of the rows the walker steps through, checked one by one: its
+// centre's picture coordinates lie inside the picture exactly when the
+// walker's run holds it, and the run starts at the right coordinates.
+TEST(RowWalkerTest, RunsHoldExactlyThePixelsInsideThePicture) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> pos(-60, 260), size(0.5, 40), unit(0, 1);
+    std::uniform_real_distribution<float> angle(-360, 360), scale(-3, 3);
+    int rows_hit = 0;
+    for (int n = 0; n < 400; ++n) {
+        detail::Placement place;
+        place.x = pos(rng);
+        place.y = pos(rng);
+        double w = n % 4 == 0 ? std::floor(size(rng)) + 1 : size(rng), h = size(rng);
+        place.handle_x = unit(rng) * w;
+        place.handle_y = unit(rng) * h;
+        // Right angles and mirrors too, where a step along the row is zero.
+        place.rotation = n % 5 == 0 ? 90.0f * static_cast<float>(rng() % 4) : angle(rng);
+        place.xscale = n % 3 == 0 ? 1.0f : scale(rng);
+        place.yscale = n % 6 == 0 ? -1.0f : scale(rng);
+        detail::Mapping m = detail::MapPicture(w, h, place, 200, 180);
+        if (m.empty) continue;
+        detail::RowWalker rows(m, m.y0);
+        for (int y = m.y0; y < m.y1; ++y) {
+            detail::RowSpan s;
+            bool hit = rows.Next(s);
+            std::int64_t V0 = m.v_anchor + (m.x0 - m.anchor_x) * m.dv_x + (y - m.anchor_y) * m.dv_y;
+            std::int64_t U0 = m.u_anchor + (m.x0 - m.anchor_x) * m.du_x + (y - m.anchor_y) * m.du_y;
+            for (int x = m.x0; x < m.x1; ++x) {
+                std::int64_t u = U0 + (x - m.x0) * m.du_x, v = V0 + (x - m.x0) * m.dv_x;
+                bool inside = u >= 0 && u < m.u_end && v >= 0 && v < m.v_end;
+                bool in_run = hit && x >= s.first && x < s.last;
+                ASSERT_EQ(inside, in_run) << "picture " << n << " at (" << x << ", " << y << ")";
+                if (hit && x == s.first) {
+                    ASSERT_EQ(s.u, u);
+                    ASSERT_EQ(s.v, v);
+                }
+            }
+            rows_hit += hit;
+        }
+    }
+    EXPECT_GT(rows_hit, 1000);
 }
 
 }  // namespace
