@@ -34,6 +34,8 @@ PLAY_SECONDS = 10.0
 RECIPES = {
     # Space ends the logo splash; "Start Game" is the first menu item.
     "Crawlex": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 268), ("wait", 0.3)],
+    # "Start Game" is the first item of Skyraid's menu too, 40 pixels high.
+    "Skyraid": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 255), ("wait", 0.3)],
     # The front-end is measured on its title screen.
     "Brindle Arcade": [("wait", 2.0)],
 }

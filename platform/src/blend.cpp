@@ -1,5 +1,7 @@
-// Turning a paint into integers and picking the row blender for it.
+// Turning a paint into integers, and picking the build of the blenders.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/src/blend.h"
 
@@ -37,14 +39,31 @@ bool DrawsNothing(const Paint& paint, const Prepared& p) {
     }
 }
 
-RowFn PickRow(int blend, bool tint) {
-    switch (blend) {
-        case 2: return tint ? BlendRow<2, true> : BlendRow<2, false>;
-        case 3: return tint ? BlendRow<3, true> : BlendRow<3, false>;
-        case 4: return tint ? BlendRow<4, true> : BlendRow<4, false>;
-        case 5: return tint ? BlendRow<5, true> : BlendRow<5, false>;
-        default: return tint ? BlendRow<1, true> : BlendRow<1, false>;
-    }
+namespace {
+
+bool Avx2Usable() {
+#if defined(__x86_64__)
+    return Avx2Kernels() && __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
 }
+
+const Kernels*& Active() {
+    static const Kernels* active = [] {
+        const char* portable = std::getenv("BRINDLE_PORTABLE");
+        bool vector = !(portable && *portable && *portable != '0');
+        return vector && Avx2Usable() ? Avx2Kernels() : &PortableKernels();
+    }();
+    return active;
+}
+
+}  // namespace
+
+const Kernels& ActiveKernels() { return *Active(); }
+
+bool VectorBlenders() { return Active() != &PortableKernels(); }
+
+void UseVectorBlenders(bool on) { Active() = on && Avx2Usable() ? Avx2Kernels() : &PortableKernels(); }
 
 }  // namespace platform::detail

@@ -1,10 +1,8 @@
-// Blending rows of pixels onto the back buffer in the five blend modes,
-// with the draw colour and alpha applied to the source. Two pixels at a
-// time in 16-bit vector lanes where it pays.
+// Blending pixels onto the back buffer in the five blend modes, with the
+// draw colour and alpha applied to the source: the paint in integers, and
+// the table of row and span blenders (kernels.h holds their code).
 #pragma once
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/src/raster.h"
 
@@ -28,144 +26,41 @@ Prepared Prepare(const Paint& paint);
 // True when the paint cannot change any pixel.
 bool DrawsNothing(const Paint& paint, const Prepared& p);
 
-// Two pixels at a time as eight 16-bit channel lanes (b, g, r, a, b, ...).
-// The scalar code below does the very same arithmetic, so a pixel comes out
-// the same wherever it falls in a row.
-using U8x8 = std::uint8_t __attribute__((vector_size(8)));
-using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+// Blends a block of `rows` rows of n source pixels (0xAARRGGBB) onto the
+// rows at d; rows are d_pitch and s_pitch pixels apart.
+using RowFn = void (*)(std::uint32_t* d, int d_pitch, const std::uint32_t* s, int s_pitch, int n, int rows,
+                       const Prepared& p);
+// Blends the runs of a mapped w x h picture onto the back buffer: runs[i]
+// is the run of row y + i (empty where first == last).
+using SpanFn = void (*)(const Surface& bb, int y, const RowSpan* runs, int count, const std::uint32_t* px, int w,
+                        int h, const Prepared& p);
 
-inline U16x8 Load2(const std::uint32_t* p) {
-    U8x8 b;
-    std::memcpy(&b, p, 8);
-    return __builtin_convertvector(b, U16x8);
-}
-
-using U32x2 = std::uint32_t __attribute__((vector_size(8)));
-using I16x8 = std::int16_t __attribute__((vector_size(16)));
-
-// Two pixels held in registers as channel lanes.
-inline U16x8 Widen(std::uint32_t a, std::uint32_t b) {
-    U32x2 pair = {a, b};
-    return __builtin_convertvector(__builtin_bit_cast(U8x8, pair), U16x8);
-}
-
-inline void Store2(std::uint32_t* p, U16x8 v) {
-    U8x8 b = __builtin_convertvector(v, U8x8);
-    std::memcpy(p, &b, 8);
-}
-
-// round(a * b / 255) in every lane, exactly, as Mul does: the sums stay
-// below 65536.
-inline U16x8 MulVec(U16x8 a, U16x8 b) {
-    U16x8 t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-inline std::uint32_t Tinted(std::uint32_t s, const Prepared& p) {
-    return (Mul((s >> 16) & 255, p.r) << 16) | (Mul((s >> 8) & 255, p.g) << 8) | Mul(s & 255, p.b);
-}
-
-// Alpha and light blends of n pixels taken from a source, two at a time;
-// the source alpha is multiplied by the draw alpha and the colour by the
-// draw colour.
-template <int Blend, bool Tint, class Source>
-void MixPixels(std::uint32_t* d, int n, const Prepared& p, Source& src) {
-    int i = 0;
-    const std::uint16_t r = static_cast<std::uint16_t>(p.r), g = static_cast<std::uint16_t>(p.g),
-                        b = static_cast<std::uint16_t>(p.b);
-    const U16x8 colour = {b, g, r, 255, b, g, r, 255};
-    const U16x8 keep_rgb = {255, 255, 255, 0, 255, 255, 255, 0};
-    // Draw alpha as a multiplier in 0..256: full alpha keeps the source's.
-    const std::uint16_t alpha = static_cast<std::uint16_t>(p.alpha + (p.alpha >> 7));
-    for (; i + 2 <= n; i += 2) {
-        U16x8 S = src.Two();
-        if (Tint) S = MulVec(S, colour);
-        U16x8 A = __builtin_shufflevector(S, S, 3, 3, 3, 3, 7, 7, 7, 7);
-        A = (A * alpha) >> 8;
-        A = A + (A >> 7);
-        U16x8 D = Load2(d + i);
-        U16x8 R;
-        if constexpr (Blend == 3) {
-            R = (S * A + D * (256 - A)) >> 8;
-        } else {
-            R = D + ((S * A) >> 8);
-            R = R > 255 ? 255 : R;
-        }
-        Store2(d + i, R & keep_rgb);
-    }
-    for (; i < n; ++i) {
-        std::uint32_t s1 = src.One();
-        std::uint32_t c = Tint ? Tinted(s1, p) : s1;
-        std::uint32_t a = ((s1 >> 24) * alpha) >> 8;
-        a += a >> 7;
-        std::uint32_t dst = d[i], out = 0;
-        for (int shift = 0; shift <= 16; shift += 8) {
-            std::uint32_t sc = (c >> shift) & 255, dc = (dst >> shift) & 255;
-            std::uint32_t v = Blend == 3 ? (sc * a + dc * (256 - a)) >> 8 : std::min(255u, dc + ((sc * a) >> 8));
-            out |= v << shift;
-        }
-        d[i] = out;
-    }
-}
-
-// Pixels in a row of memory.
-struct RowSource {
-    const std::uint32_t* s;
-    U16x8 Two() {
-        U16x8 v = Load2(s);
-        s += 2;
-        return v;
-    }
-    std::uint32_t One() { return *s++; }
+// Every blender of one build, by blend mode (1..5), tint and filter.
+struct Kernels {
+    RowFn row[6][2];
+    SpanFn span[6][2][2];
 };
 
-template <int Blend, bool Tint>
-void MixRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
-    RowSource src{s};
-    MixPixels<Blend, Tint>(d, n, p, src);
+// The blenders come in builds of the same code, each in its own translation
+// unit compiled for its own instruction set: the portable one, and on x86-64
+// one for AVX2. Every build gives the very same pixels.
+const Kernels& PortableKernels();
+const Kernels* Avx2Kernels();  // null where there is none
+
+// The build in use: AVX2 where the processor has it, unless BRINDLE_PORTABLE=1
+// is in the environment.
+const Kernels& ActiveKernels();
+bool VectorBlenders();
+// For tests: the blenders to use from now on (true: the vector build where
+// the processor has one).
+void UseVectorBlenders(bool on);
+
+inline RowFn PickRow(int blend, bool tint) {
+    return ActiveKernels().row[blend >= 1 && blend <= 5 ? blend : 1][tint];
 }
 
-template <int Blend, bool Tint>
-void BlendRow(std::uint32_t* d, const std::uint32_t* s, int n, const Prepared& p) {
-    if constexpr (Blend == 3 || Blend == 4) {
-        MixRow<Blend, Tint>(d, s, n, p);
-        return;
-    }
-    if constexpr (Blend == 1 && !Tint) {
-        // The plain mask blit, written without a branch so it vectorises.
-        const std::uint32_t min = p.mask_min;
-        for (int i = 0; i < n; ++i) d[i] = (s[i] >> 24) >= min ? (s[i] & 0xFFFFFFu) : d[i];
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        std::uint32_t src = s[i];
-        std::uint32_t sa = src >> 24;
-        if constexpr (Blend == 1) {  // mask: an alpha test, then a copy
-            if (sa >= p.mask_min) d[i] = Tint ? Tinted(src, p) : (src & 0xFFFFFFu);
-            continue;
-        }
-        std::uint32_t c = Tint ? Tinted(src, p) : (src & 0xFFFFFFu);
-        if constexpr (Blend == 2) {  // solid: a copy whatever the alpha
-            d[i] = c;
-            continue;
-        }
-        // shade: d x s; a transparent source pixel leaves d alone
-        std::uint32_t a = p.alpha == 255 ? sa : Mul(sa, p.alpha);
-        if (a == 0) continue;
-        std::uint32_t dst = d[i];
-        std::uint32_t sr = c >> 16, sg = (c >> 8) & 255, sb = c & 255;
-        std::uint32_t dr = dst >> 16 & 255, dg = (dst >> 8) & 255, db = dst & 255;
-        if (a != 255) {
-            sr = 255 - Mul(255 - sr, a);
-            sg = 255 - Mul(255 - sg, a);
-            sb = 255 - Mul(255 - sb, a);
-        }
-        d[i] = (Mul(dr, sr) << 16) | (Mul(dg, sg) << 8) | Mul(db, sb);
-    }
+inline SpanFn PickSpan(int blend, bool tint, bool filtered) {
+    return ActiveKernels().span[blend >= 1 && blend <= 5 ? blend : 1][tint][filtered];
 }
-
-using RowFn = void (*)(std::uint32_t*, const std::uint32_t*, int, const Prepared&);
-
-RowFn PickRow(int blend, bool tint);
 
 }  // namespace platform::detail

@@ -57,6 +57,10 @@ struct Display {
     int hertz = 60;
     std::vector<std::uint32_t> back;
     std::uint32_t clear_colour = 0;
+    // A clear is done when the back buffer is next used, so a drawing that
+    // covers all of it first makes it unneeded.
+    bool clear_pending = false;
+    std::uint32_t pending_colour = 0;
     // Declared in this order so the texture and renderer go before the window.
     std::unique_ptr<SDL_Window, WindowDeleter> window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
@@ -88,6 +92,15 @@ std::unique_ptr<Display>& DisplayHolder() {
 }
 
 Display& D() { return *DisplayHolder(); }
+
+// The back buffer as it should be: a pending clear done.
+std::vector<std::uint32_t>& Back(Display& d) {
+    if (d.clear_pending) {
+        std::fill(d.back.begin(), d.back.end(), d.pending_colour);
+        d.clear_pending = false;
+    }
+    return d.back;
+}
 
 void CloseWindow(Display& d) {
     d.texture.reset();
@@ -157,6 +170,7 @@ void FillBorders(SDL_Surface* surface, const SDL_Rect& r) {
 }
 
 void ShowOnSurface(Display& d) {
+    Back(d);
     SDL_Surface* surface = SDL_GetWindowSurface(d.window.get());
     if (!surface || surface->w <= 0 || surface->h <= 0) return;
     const SDL_Rect r = Fit(d, surface->w, surface->h);
@@ -184,6 +198,7 @@ void ShowOnSurface(Display& d) {
 }
 
 void Show(Display& d) {
+    Back(d);
     if (d.renderer && d.texture) {
         SDL_UpdateTexture(d.texture.get(), nullptr, d.back.data(), d.width * 4);
         SDL_SetRenderDrawColor(d.renderer.get(), 0, 0, 0, 255);
@@ -272,8 +287,16 @@ void ResetDisplay() { DisplayHolder() = std::make_unique<Display>(); }
 Surface BackBuffer() {
     Display& d = D();
     if (d.back.empty()) return {};
-    return Surface{d.back.data(), d.width, d.height};
+    return Surface{Back(d).data(), d.width, d.height};
 }
+
+void BackBufferSize(int& width, int& height) {
+    const Display& d = D();
+    width = d.back.empty() ? 0 : d.width;
+    height = d.back.empty() ? 0 : d.height;
+}
+
+void DropPendingClear() { D().clear_pending = false; }
 
 SDL_Window* Window() { return D().window.get(); }
 
@@ -315,6 +338,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     d.hertz = hertz;
     d.fullscreen = depth != 0;
     d.back.assign(static_cast<std::size_t>(width) * height, d.clear_colour);
+    d.clear_pending = false;
     d.open = true;
     d.next_frame = 0;
     d.test_x = d.test_y = 0;
@@ -378,7 +402,8 @@ int GetGraphicsHeight() { return D().height; }
 
 void ClearBackBuffer() {
     Display& d = D();
-    std::fill(d.back.begin(), d.back.end(), d.clear_colour);
+    d.clear_pending = true;
+    d.pending_colour = d.clear_colour;
 }
 
 void SetClearColour(int r, int g, int b) {
@@ -466,13 +491,13 @@ namespace testing {
 unsigned ReadPixel(int x, int y) {
     Display& d = D();
     if (x < 0 || y < 0 || x >= d.width || y >= d.height || d.back.empty()) return 0;
-    return d.back[static_cast<std::size_t>(y) * d.width + x] & 0xFFFFFFu;
+    return Back(d)[static_cast<std::size_t>(y) * d.width + x] & 0xFFFFFFu;
 }
 
 bool SaveBackBufferPng(const std::string& path) {
     Display& d = D();
     if (d.back.empty()) return false;
-    return detail::WritePng(path, d.back.data(), d.width, d.height);
+    return detail::WritePng(path, Back(d).data(), d.width, d.height);
 }
 
 void SetDesktopSize(int width, int height) {

@@ -1,6 +1,7 @@
 // The CPU compositor: maps pictures onto the back buffer (plain offset blits
 // as a fast path, inverse-mapped spans for rotation and scale), samples them
-// (nearest or bilinear) and hands the rows to the blenders of blend.h.
+// (nearest or bilinear) in the blenders of kernels.h, through the table of
+// blend.h.
 #include "platform/src/raster.h"
 
 #include <algorithm>
@@ -12,191 +13,23 @@
 namespace platform::detail {
 namespace {
 
-// The nearest texel along a span of a mapped picture.
-struct NearestSource {
-    const std::uint32_t* px;
-    int w;
-    std::int32_t u, v, du, dv;
-    std::uint32_t One() {
-        std::uint32_t t = px[static_cast<std::ptrdiff_t>(v >> 16) * w + (u >> 16)];
-        u += du;
-        v += dv;
-        return t;
+// floor(x / d) for d > 0, with the remainder in 0..d-1.
+void FloorDivide(std::int64_t x, std::int64_t d, std::int64_t& q, std::int64_t& r) {
+    q = x / d;
+    r = x % d;
+    if (r < 0) {
+        r += d;
+        --q;
     }
-    U16x8 Two() {
-        std::uint32_t a = One();
-        return Widen(a, One());
-    }
-};
-
-// Bilinear between the four texels around each sample point, clamped to the
-// picture's edges; the two texels of a row side by side in one vector.
-template <bool Clamp>
-struct BilinearSource {
-    const std::uint32_t* px;
-    int w, h;
-    std::int32_t u, v, du, dv;  // the sample point, half a texel back
-    U16x8 Pixel() {  // lanes 0..3
-        int x0 = u >> 16, y0 = v >> 16;
-        // Weights of 7 bits keep the signed products within 16-bit lanes.
-        std::int16_t fx = static_cast<std::int16_t>((static_cast<std::uint32_t>(u) >> 9) & 127);
-        std::int16_t fy = static_cast<std::int16_t>((static_cast<std::uint32_t>(v) >> 9) & 127);
-        u += du;
-        v += dv;
-        I16x8 top, bottom;
-        if constexpr (!Clamp) {  // all four texels inside the picture
-            const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w + x0;
-            top = reinterpret_cast<I16x8>(Load2(r0));
-            bottom = reinterpret_cast<I16x8>(Load2(r0 + w));
-        } else {
-            int y1 = std::min(y0 + 1, h - 1);
-            y0 = std::max(y0, 0);
-            const std::uint32_t* r0 = px + static_cast<std::ptrdiff_t>(y0) * w;
-            const std::uint32_t* r1 = px + static_cast<std::ptrdiff_t>(y1) * w;
-            if (x0 >= 0 && x0 + 1 < w) {
-                top = reinterpret_cast<I16x8>(Load2(r0 + x0));
-                bottom = reinterpret_cast<I16x8>(Load2(r1 + x0));
-            } else {
-                int a = std::max(x0, 0), b = std::min(x0 + 1, w - 1);
-                top = reinterpret_cast<I16x8>(Widen(r0[a], r0[b]));
-                bottom = reinterpret_cast<I16x8>(Widen(r1[a], r1[b]));
-            }
-        }
-        I16x8 col = top + (((bottom - top) * fy) >> 7);
-        I16x8 right = __builtin_shufflevector(col, col, 4, 5, 6, 7, 0, 1, 2, 3);
-        return reinterpret_cast<U16x8>(col + (((right - col) * fx) >> 7));
-    }
-    U16x8 Two() {
-        U16x8 a = Pixel(), b = Pixel();
-        return __builtin_shufflevector(a, b, 0, 1, 2, 3, 8, 9, 10, 11);
-    }
-    std::uint32_t One() {
-        std::uint32_t pair[2];
-        Store2(pair, Pixel());
-        return pair[0];
-    }
-};
-
-
-
-// Narrows [kmin, kmax] to the k with 0 <= start + k * step <= hi. The bounds
-// are estimated in floating point and then made exact with integer checks.
-void Narrow(std::int64_t start, std::int64_t step, double inv_step, std::int64_t hi,
-            std::int64_t& kmin, std::int64_t& kmax) {
-    if (step == 0) {
-        if (start < 0 || start > hi) kmax = kmin - 1;
-        return;
-    }
-    auto in = [&](std::int64_t k) {
-        std::int64_t t = start + k * step;
-        return t >= 0 && t <= hi;
-    };
-    double ea = static_cast<double>((step > 0 ? 0 : hi) - start) * inv_step;
-    double eb = static_cast<double>((step > 0 ? hi : 0) - start) * inv_step;
-    // Outside the row altogether: nothing to refine.
-    if (ea > static_cast<double>(kmax) + 2 || eb < static_cast<double>(kmin) - 2) {
-        kmax = kmin - 1;
-        return;
-    }
-    std::int64_t a = std::max(kmin, static_cast<std::int64_t>(std::ceil(ea)));
-    std::int64_t b = std::min(kmax, static_cast<std::int64_t>(std::floor(eb)));
-    while (a <= b && !in(a)) ++a;
-    while (a > kmin && in(a - 1)) --a;
-    while (b >= a && !in(b)) --b;
-    while (b < kmax && in(b + 1)) ++b;
-    kmin = a;
-    kmax = b;
 }
 
 std::int64_t Fixed(double v) { return std::llround(v * 65536.0); }
 
-// Row buffer for sampled pixels.
+// Row buffer for solid runs.
 std::vector<std::uint32_t>& Scratch(int n) {
     thread_local std::vector<std::uint32_t> row;
     if (static_cast<int>(row.size()) < n) row.resize(static_cast<std::size_t>(n));
     return row;
-}
-
-NearestSource Nearest(const std::uint32_t* px, int w, const RowSpan& s) {
-    return NearestSource{px, w, s.u, s.v, s.du, s.dv};
-}
-
-BilinearSource<true> Bilinear(const std::uint32_t* px, int w, int h, const RowSpan& s) {
-    return BilinearSource<true>{px, w, h, s.u - 32768, s.v - 32768, s.du, s.dv};
-}
-
-// Filtered alpha or light: the middle of the span, where all four texels of
-// every sample lie inside the picture, skips the edge clamping. The pixels
-// come out the same either way.
-template <int Blend, bool Tint>
-void MixFiltered(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s, const Prepared& p) {
-    int n = s.last - s.first;
-    std::int64_t ka = 0, kb = n - 1;
-    if (w >= 2 && h >= 2) {
-        // Sample points (u - 0.5) in [0, w - 1), likewise for v.
-        Narrow(static_cast<std::int64_t>(s.u) - 32768, s.du, s.du ? 1.0 / s.du : 0,
-               (static_cast<std::int64_t>(w - 1) << 16) - 1, ka, kb);
-        Narrow(static_cast<std::int64_t>(s.v) - 32768, s.dv, s.dv ? 1.0 / s.dv : 0,
-               (static_cast<std::int64_t>(h - 1) << 16) - 1, ka, kb);
-    } else {
-        kb = -1;
-    }
-    BilinearSource<true> edge = Bilinear(px, w, h, s);
-    if (ka > kb) {
-        MixPixels<Blend, Tint>(d, n, p, edge);
-        return;
-    }
-    int a = static_cast<int>(ka), b = static_cast<int>(kb) + 1;
-    MixPixels<Blend, Tint>(d, a, p, edge);
-    BilinearSource<false> inner{px, w, h, static_cast<std::int32_t>(s.u - 32768 + a * static_cast<std::int64_t>(s.du)),
-                                static_cast<std::int32_t>(s.v - 32768 + a * static_cast<std::int64_t>(s.dv)), s.du, s.dv};
-    MixPixels<Blend, Tint>(d + a, b - a, p, inner);
-    edge.u = inner.u;
-    edge.v = inner.v;
-    MixPixels<Blend, Tint>(d + b, n - b, p, edge);
-}
-
-// One span of a turned or scaled picture onto the row at d: alpha and light
-// straight from the sampler, the other blends through a row of samples.
-template <int Blend, bool Tint, bool Filtered>
-void MapSpan(std::uint32_t* d, const std::uint32_t* px, int w, int h, const RowSpan& s, const Prepared& p) {
-    int n = s.last - s.first;
-    if constexpr (Blend == 3 || Blend == 4) {
-        if constexpr (Filtered) {
-            MixFiltered<Blend, Tint>(d, px, w, h, s, p);
-        } else {
-            NearestSource src = Nearest(px, w, s);
-            MixPixels<Blend, Tint>(d, n, p, src);
-        }
-    } else {
-        std::uint32_t* tmp = Scratch(n).data();
-        if constexpr (Filtered) {
-            BilinearSource<true> src = Bilinear(px, w, h, s);
-            for (int i = 0; i < n; ++i) tmp[i] = src.One();
-        } else {
-            NearestSource src = Nearest(px, w, s);
-            for (int i = 0; i < n; ++i) tmp[i] = src.One();
-        }
-        BlendRow<Blend, Tint>(d, tmp, n, p);
-    }
-}
-
-using SpanFn = void (*)(std::uint32_t*, const std::uint32_t*, int, int, const RowSpan&, const Prepared&);
-
-template <int Blend>
-SpanFn PickSpanFor(bool tint, bool filtered) {
-    if (tint) return filtered ? MapSpan<Blend, true, true> : MapSpan<Blend, true, false>;
-    return filtered ? MapSpan<Blend, false, true> : MapSpan<Blend, false, false>;
-}
-
-SpanFn PickSpan(int blend, bool tint, bool filtered) {
-    switch (blend) {
-        case 2: return PickSpanFor<2>(tint, filtered);
-        case 3: return PickSpanFor<3>(tint, filtered);
-        case 4: return PickSpanFor<4>(tint, filtered);
-        case 5: return PickSpanFor<5>(tint, filtered);
-        default: return PickSpanFor<1>(tint, filtered);
-    }
 }
 
 }  // namespace
@@ -236,8 +69,6 @@ Mapping MapPicture(double w, double h, const Placement& place, int clip_w, int c
     m.du_y = Fixed(uy);
     m.dv_x = Fixed(vx);
     m.dv_y = Fixed(vy);
-    m.inv_du_x = m.du_x ? 1.0 / static_cast<double>(m.du_x) : 0;
-    m.inv_dv_x = m.dv_x ? 1.0 / static_cast<double>(m.dv_x) : 0;
     m.u_end = Fixed(w);
     m.v_end = Fixed(h);
     m.axis_aligned = (s == 0 && c == 1 && sx == 1 && sy == 1);
@@ -278,48 +109,92 @@ Mapping MapPicture(double w, double h, const Placement& place, int clip_w, int c
     return m;
 }
 
-bool PictureRow(const Mapping& m, int y, RowSpan& span) {
-    std::int64_t row = y - m.anchor_y, col = m.x0 - m.anchor_x;
-    std::int64_t U = m.u_anchor + col * m.du_x + row * m.du_y;
-    std::int64_t V = m.v_anchor + col * m.dv_x + row * m.dv_y;
-    std::int64_t kmin = 0, kmax = m.x1 - m.x0 - 1;
-    Narrow(U, m.du_x, m.inv_du_x, m.u_end - 1, kmin, kmax);
-    Narrow(V, m.dv_x, m.inv_dv_x, m.v_end - 1, kmin, kmax);
-    if (kmin > kmax) return false;
-    span.first = m.x0 + static_cast<int>(kmin);
-    span.last = m.x0 + static_cast<int>(kmax) + 1;
-    span.u = static_cast<std::int32_t>(U + kmin * m.du_x);
-    span.v = static_cast<std::int32_t>(V + kmin * m.dv_x);
-    span.du = static_cast<std::int32_t>(m.du_x);
-    span.dv = static_cast<std::int32_t>(m.dv_x);
-    return true;
+void RowWalker::Quotient::Init(std::int64_t x, std::int64_t delta, std::int64_t divisor) {
+    d = divisor;
+    FloorDivide(x, d, q, r);
+    FloorDivide(delta, d, dq, dr);
 }
+
+void RowWalker::Axis::Init(std::int64_t start, std::int64_t per_row, std::int64_t per_pixel, std::int64_t last) {
+    t = start;
+    dt = per_row;
+    step = per_pixel;
+    max = last;
+    if (step == 0) return;
+    // step > 0: ceil(-t / step) <= k <= floor((max - t) / step);
+    // step < 0: ceil((t - max) / -step) <= k <= floor(t / -step).
+    std::int64_t d = step > 0 ? step : -step, delta = step > 0 ? -dt : dt;
+    lo.Init((step > 0 ? -t : t - max) + d - 1, delta, d);
+    hi.Init(step > 0 ? max - t : t, delta, d);
+}
+
+void RowWalker::Axis::Limit(std::int64_t& kmin, std::int64_t& kmax) const {
+    if (step == 0) {
+        if (t < 0 || t > max) kmax = kmin - 1;
+        return;
+    }
+    kmin = std::max(kmin, lo.q);
+    kmax = std::min(kmax, hi.q);
+}
+
+RowWalker::RowWalker(const Mapping& m, int y) : x0_(m.x0), n_(m.x1 - m.x0) {
+    std::int64_t row = y - m.anchor_y, col = m.x0 - m.anchor_x;
+    u_.Init(m.u_anchor + col * m.du_x + row * m.du_y, m.du_y, m.du_x, m.u_end - 1);
+    v_.Init(m.v_anchor + col * m.dv_x + row * m.dv_y, m.dv_y, m.dv_x, m.v_end - 1);
+}
+
+bool RowWalker::Next(RowSpan& span) {
+    std::int64_t kmin = 0, kmax = n_ - 1;
+    u_.Limit(kmin, kmax);
+    v_.Limit(kmin, kmax);
+    bool hit = kmin <= kmax;
+    if (hit) {
+        span.first = x0_ + static_cast<int>(kmin);
+        span.last = x0_ + static_cast<int>(kmax) + 1;
+        span.u = static_cast<std::int32_t>(u_.t + kmin * u_.step);
+        span.v = static_cast<std::int32_t>(v_.t + kmin * v_.step);
+        span.du = static_cast<std::int32_t>(u_.step);
+        span.dv = static_cast<std::int32_t>(v_.step);
+    }
+    u_.Step();
+    v_.Step();
+    return hit;
+}
+
+bool PictureRow(const Mapping& m, int y, RowSpan& span) { return RowWalker(m, y).Next(span); }
 
 void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered, const Placement& place,
                 const Paint& paint) {
-    Surface bb = BackBuffer();
-    if (!bb.pixels || !pixels || w <= 0 || h <= 0) return;
-    Mapping m = MapPicture(w, h, place, bb.width, bb.height);
+    int bw = 0, bh = 0;
+    BackBufferSize(bw, bh);
+    if (bw <= 0 || !pixels || w <= 0 || h <= 0) return;
+    Mapping m = MapPicture(w, h, place, bw, bh);
     if (m.empty) return;
     Prepared p = Prepare(paint);
     if (DrawsNothing(paint, p)) return;
+    // A solid backdrop over the whole screen leaves nothing of a clear before it.
+    if (paint.blend == 2 && m.axis_aligned && m.offset_x <= 0 && m.offset_y <= 0 && m.offset_x + w >= bw &&
+        m.offset_y + h >= bh) {
+        DropPendingClear();
+    }
+    Surface bb = BackBuffer();
     bool tint = (p.r & p.g & p.b) != 255;
     if (m.axis_aligned) {
-        RowFn row = PickRow(paint.blend, tint);
         int x0 = std::max(0, m.offset_x), x1 = std::min(bb.width, m.offset_x + w);
         int y0 = std::max(0, m.offset_y), y1 = std::min(bb.height, m.offset_y + h);
-        if (x0 >= x1) return;
-        for (int y = y0; y < y1; ++y) {
-            const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(y - m.offset_y) * w + (x0 - m.offset_x);
-            row(bb.pixels + static_cast<std::ptrdiff_t>(y) * bb.width + x0, src, x1 - x0, p);
-        }
+        if (x0 >= x1 || y0 >= y1) return;
+        const std::uint32_t* src = pixels + static_cast<std::ptrdiff_t>(y0 - m.offset_y) * w + (x0 - m.offset_x);
+        PickRow(paint.blend, tint)(bb.pixels + static_cast<std::ptrdiff_t>(y0) * bb.width + x0, bb.width, src, w,
+                                   x1 - x0, y1 - y0, p);
         return;
     }
-    SpanFn span = PickSpan(paint.blend, tint, filtered);
-    for (int y = m.y0; y < m.y1; ++y) {
-        RowSpan s;
-        if (PictureRow(m, y, s)) span(bb.pixels + static_cast<std::ptrdiff_t>(y) * bb.width + s.first, pixels, w, h, s, p);
+    thread_local std::vector<RowSpan> runs;
+    runs.resize(static_cast<std::size_t>(m.y1 - m.y0));
+    RowWalker rows(m, m.y0);
+    for (RowSpan& s : runs) {
+        if (!rows.Next(s)) s.first = s.last = 0;
     }
+    PickSpan(paint.blend, tint, filtered)(bb, m.y0, runs.data(), m.y1 - m.y0, pixels, w, h, p);
 }
 
 namespace {
@@ -333,7 +208,7 @@ void SolidRun(std::uint32_t* dst, int n, const Paint& paint, const Prepared& p) 
     }
     std::uint32_t* tmp = Scratch(n).data();
     std::fill(tmp, tmp + n, 0xFF000000u | colour);
-    PickRow(paint.blend, false)(dst, tmp, n, p);
+    PickRow(paint.blend, false)(dst, 0, tmp, 0, n, 1, p);
 }
 
 }  // namespace
@@ -356,9 +231,10 @@ void FillShape(double w, double h, bool oval, const Placement& place, const Pain
         double dv = (static_cast<double>(v) / 65536.0) / (h * 0.5) - 1.0;
         return du * du + dv * dv <= 1.0;
     };
+    RowWalker rows(m, m.y0);
     for (int y = m.y0; y < m.y1; ++y) {
         RowSpan s;
-        if (!PictureRow(m, y, s)) continue;
+        if (!rows.Next(s)) continue;
         if (oval) {
             // The ellipse meets a row in one run: trim both ends to it.
             std::int64_t u = s.u, v = s.v;

@@ -29,8 +29,14 @@ struct Surface {
     int height = 0;  // rows are `width` pixels apart
 };
 
-// display.cpp: the back buffer (empty before OpenDisplay).
+// display.cpp: the back buffer (empty before OpenDisplay). A clear of it is
+// done when it is next asked for, unless dropped first.
 Surface BackBuffer();
+// Its size, without doing a pending clear (0 x 0 before OpenDisplay).
+void BackBufferSize(int& width, int& height);
+// For a drawing about to cover every pixel without reading any: a pending
+// clear is not done.
+void DropPendingClear();
 
 // Where and how a picture lands: the picture's point (handle_x, handle_y)
 // goes to (x, y); it is scaled, then turned clockwise by `rotation` degrees
@@ -60,7 +66,6 @@ struct Mapping {
     int anchor_x = 0, anchor_y = 0;
     std::int64_t u_anchor = 0, v_anchor = 0;
     std::int64_t du_x = 0, du_y = 0, dv_x = 0, dv_y = 0;
-    double inv_du_x = 0, inv_dv_x = 0;  // 1 / du_x, 1 / dv_x (0 for a zero step)
     std::int64_t u_end = 0, v_end = 0;  // the picture's size in 16.16
     bool axis_aligned = false;  // rotation 0 and scale 1: a plain offset
     int offset_x = 0, offset_y = 0;  // then picture (0,0) lands on this pixel
@@ -78,6 +83,48 @@ struct RowSpan {
     std::int32_t u = 0, v = 0, du = 0, dv = 0;
 };
 bool PictureRow(const Mapping& m, int y, RowSpan& span);
+
+// The rows of a mapped picture one after another, each with its run as
+// PictureRow gives it. The ends of a run are quotients that change by a
+// fixed amount from row to row: they are carried as quotient and remainder,
+// with no division after the first row.
+class RowWalker {
+public:
+    RowWalker(const Mapping& m, int y);  // starting at row y
+    // The current row's run (false when the row misses the picture); then
+    // steps to the next row.
+    bool Next(RowSpan& span);
+
+private:
+    // floor(x / d) of an x that changes by a fixed amount each row.
+    struct Quotient {
+        std::int64_t q = 0, r = 0, d = 1, dq = 0, dr = 0;
+        void Init(std::int64_t x, std::int64_t delta, std::int64_t divisor);
+        void Step() {  // without a branch: the carry is hard to predict
+            r += dr;
+            std::int64_t carry = r >= d;
+            q += dq + carry;
+            r -= d & -carry;
+        }
+    };
+    // One picture coordinate along the row: 0 <= t + k * step <= max holds
+    // for the k of lo.q..hi.q.
+    struct Axis {
+        std::int64_t t = 0, dt = 0, step = 0, max = 0;
+        Quotient lo, hi;
+        void Init(std::int64_t start, std::int64_t per_row, std::int64_t per_pixel, std::int64_t last);
+        void Limit(std::int64_t& kmin, std::int64_t& kmax) const;
+        void Step() {
+            t += dt;
+            if (step != 0) {
+                lo.Step();
+                hi.Step();
+            }
+        }
+    };
+    Axis u_, v_;
+    int x0_ = 0, n_ = 0;
+};
 
 // Draws w x h pixels (0xAARRGGBB) onto the back buffer.
 void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered,

@@ -240,3 +240,53 @@ TEST(DrawDisplay, WindowShowsTheFrameAsDrawn) {
 }
 
 }  // namespace
+
+// A clear waits until the back buffer is next used; a solid picture over the
+// whole screen makes it unneeded, and anything less still shows it, in the
+// colour set when the clear was asked for.
+TEST(DrawDisplay, ClearShowsWhereTheBackdropDoesNotCover) {
+    pt::EnableTestMode();
+    ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
+    std::vector<std::uint32_t> px(640 * 480, 0xFF405060u);
+    px[5 * 640 + 5] = 0x00405060u;  // one transparent pixel
+    TImage full = drawtest::MakeImage(640, 480, px);
+    TImage narrow = drawtest::SolidImage(639, 480, 0xFF405060u);
+    const std::uint32_t kBackdrop = 0x405060, kClear = 0x010203;
+    struct Case {
+        const char* what;
+        const TImage* image;
+        int blend;
+        float x;
+        std::uint32_t at_origin, at_corner, at_hole;  // (0, 0), (639, 479), (5, 5)
+    };
+    const Case cases[] = {
+        {"solid over all", &full, kSolidBlend, 0, kBackdrop, kBackdrop, kBackdrop},
+        {"solid a pixel short", &narrow, kSolidBlend, 0, kBackdrop, kClear, kBackdrop},
+        {"solid moved right", &full, kSolidBlend, 1, kClear, kBackdrop, kBackdrop},
+        {"masked", &full, kMaskBlend, 0, kBackdrop, kBackdrop, kClear},
+        {"nothing drawn", nullptr, kSolidBlend, 0, kClear, kClear, kClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetBlendMode(kSolidBlend);
+        SetDrawColour(200, 100, 50);
+        FillRectangle(0, 0, 640, 480);
+        SetDrawColour(255, 255, 255);
+        SetClearColour(1, 2, 3);
+        ClearBackBuffer();
+        SetClearColour(7, 7, 7);
+        SetBlendMode(c.blend);
+        if (c.image) DrawImageFrame(*c.image, c.x, 0, 0);
+        EXPECT_EQ(pt::ReadPixel(0, 0), c.at_origin);
+        EXPECT_EQ(pt::ReadPixel(639, 479), c.at_corner);
+        EXPECT_EQ(pt::ReadPixel(5, 5), c.at_hole);
+    }
+    // A grab straight after a clear takes the clear colour.
+    SetClearColour(1, 2, 3);
+    ClearBackBuffer();
+    TImage grab = CreateBlankImage(4, 4, 1, 0);
+    GrabImageFromScreen(grab, 10, 10, 0);
+    EXPECT_EQ(ReadImagePixel(grab, 2, 2, 0) & 0xFFFFFFu, kClear);
+    SetClearColour(0, 0, 0);
+    SetBlendMode(kMaskBlend);
+}

@@ -1,0 +1,366 @@
+// The row and span blenders, written once with GCC's vector extensions and
+// compiled once per instruction set: kernels_portable.cpp for any processor,
+// kernels_avx2.cpp with AVX2. Everything here has internal linkage, so no
+// build's copy of a helper can stand in for another's at link time; include
+// this file from those two translation units only.
+//
+// Four pixels a step, as sixteen 16-bit channel lanes (b, g, r, a, b, ...);
+// the last step of a row takes the pixels that are left. There is no scalar
+// path, so a pixel comes out the same wherever it falls in a row and in
+// whichever build.
+#pragma once
+#include <cstdint>
+#include <cstring>
+#ifdef __AVX2__
+#include <immintrin.h>
+#endif
+
+#include "platform/src/blend.h"
+
+namespace platform::detail {
+namespace {
+
+using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+using I16x16 = std::int16_t __attribute__((vector_size(32)));
+using I16x8 = std::int16_t __attribute__((vector_size(16)));
+using U32x4 = std::uint32_t __attribute__((vector_size(16)));
+using I32x4 = std::int32_t __attribute__((vector_size(16)));
+using U32x8 = std::uint32_t __attribute__((vector_size(32)));
+using U64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+inline U32x4 Load4(const std::uint32_t* p) {
+    U32x4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store4(std::uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+
+// The AVX2 build moves data with a few instructions of its own where the
+// compiler would take several; the arithmetic is the same code in every build.
+#ifdef __AVX2__
+inline __m128i Mask(int k) { return _mm_cmpgt_epi32(_mm_set1_epi32(k), _mm_setr_epi32(0, 1, 2, 3)); }
+#endif
+
+// The first k (1..3) pixels at p; the other lanes zero.
+inline U32x4 LoadSome(const std::uint32_t* p, int k) {
+#ifdef __AVX2__
+    return reinterpret_cast<U32x4>(_mm_maskload_epi32(reinterpret_cast<const int*>(p), Mask(k)));
+#else
+    U32x4 v = {0, 0, 0, 0};
+    for (int i = 0; i < k; ++i) v[i] = p[i];
+    return v;
+#endif
+}
+
+inline void StoreSome(std::uint32_t* p, U32x4 v, int k) {
+#ifdef __AVX2__
+    _mm_maskstore_epi32(reinterpret_cast<int*>(p), Mask(k), reinterpret_cast<__m128i>(v));
+#else
+    for (int i = 0; i < k; ++i) p[i] = v[i];
+#endif
+}
+
+inline U16x16 Widen(U32x4 px) {
+#ifdef __AVX2__
+    return reinterpret_cast<U16x16>(_mm256_cvtepu8_epi16(reinterpret_cast<__m128i>(px)));
+#else
+    return __builtin_convertvector(reinterpret_cast<U8x16>(px), U16x16);
+#endif
+}
+
+// Lanes back to pixels; every lane holds 0..255.
+inline U32x4 Pack(U16x16 v) {
+#ifdef __AVX2__
+    const __m256i x = reinterpret_cast<__m256i>(v);
+    return reinterpret_cast<U32x4>(_mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1)));
+#else
+    return reinterpret_cast<U32x4>(__builtin_convertvector(v, U8x16));
+#endif
+}
+
+// Samplers give pixels or lanes, whichever they make; blenders take either.
+inline U16x16 Lanes(U32x4 v) { return Widen(v); }
+inline U16x16 Lanes(U16x16 v) { return v; }
+inline U32x4 Pixels(U32x4 v) { return v; }
+inline U32x4 Pixels(U16x16 v) { return Pack(v); }
+
+inline I32x4 Signed(U32x4 v) { return reinterpret_cast<I32x4>(v); }
+inline I32x4 Splat(std::int32_t v) { return I32x4{v, v, v, v}; }
+
+inline I32x4 Clamp(I32x4 v, std::int32_t lo, std::int32_t hi) {
+    const I32x4 l = Splat(lo), h = Splat(hi);
+    v = v < l ? l : v;
+    return v > h ? h : v;
+}
+
+// Each pixel's value (0..65535) in its four lanes.
+inline I16x16 Spread(I32x4 v) {
+    I16x8 s = reinterpret_cast<I16x8>(v);  // the low halves in the even lanes
+    return __builtin_shufflevector(s, s, 0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
+}
+
+// Each pixel's alpha in its four lanes.
+inline U16x16 Alphas(U16x16 v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+// round(a * b / 255) in every lane, exactly: the sums stay below 65536.
+inline U16x16 MulVec(U16x16 a, U16x16 b) {
+    U16x16 t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// Blends source pixels onto the back buffer's, four at a time.
+template <int Blend, bool Tint>
+struct Blender {
+    U16x16 colour;   // b, g, r, 255 in every pixel's lanes
+    U16x16 keep;     // 255 in the colour lanes, 0 in the alpha lanes
+    std::uint16_t alpha;      // alpha and light: draw alpha as a multiplier in 0..256
+    U16x16 shade_alpha;       // shade: draw alpha, 0..255
+    std::uint32_t mask_min;
+
+    explicit Blender(const Prepared& p) {
+        const auto r = static_cast<std::uint16_t>(p.r), g = static_cast<std::uint16_t>(p.g),
+                   b = static_cast<std::uint16_t>(p.b), a = static_cast<std::uint16_t>(p.alpha);
+        colour = U16x16{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255};
+        keep = U16x16{255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
+        // Full draw alpha keeps the source's alpha as it is.
+        alpha = static_cast<std::uint16_t>(p.alpha + (p.alpha >> 7));
+        shade_alpha = U16x16{a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a};
+        mask_min = p.mask_min;
+    }
+
+    template <class Source>
+    U32x4 operator()(Source src, U32x4 dst) const {
+        if constexpr (Blend == 1 || Blend == 2) {
+            // Mask: an alpha test, then a copy; solid: a copy whatever the alpha.
+            U32x4 s = Pixels(src);
+            U32x4 c = (Tint ? Pack(MulVec(Widen(s), colour)) : s) & 0xFFFFFFu;
+            if constexpr (Blend == 2) {
+                return c;
+            } else {
+                return (s >> 24) >= mask_min ? c : dst;
+            }
+        } else if constexpr (Blend == 5) {
+            // Shade: destination times source, the source first faded towards
+            // white by its alpha (times the draw alpha):
+            // s' = 255 - (255 - s) * a, d = d * s'. Where a is 255 that
+            // leaves s and where it is 0 white, which leaves d as it was.
+            U16x16 S = Lanes(src);
+            if constexpr (Tint) S = MulVec(S, colour);
+            U16x16 A = MulVec(Alphas(S), shade_alpha);
+            S = 255 - MulVec(255 - S, A);
+            return Pack(MulVec(Widen(dst), S) & keep);
+        } else {
+            // Alpha (3) and light (4), the source alpha times the draw alpha
+            // as a weight in 0..256.
+            U16x16 S = Lanes(src);
+            if constexpr (Tint) S = MulVec(S, colour);
+            U16x16 A = (Alphas(S) * alpha) >> 8;
+            A = A + (A >> 7);
+            U16x16 D = Widen(dst), R;
+            if constexpr (Blend == 3) {
+                R = (S * A + D * (256 - A)) >> 8;
+            } else {
+                R = D + ((S * A) >> 8);
+                R = R > 255 ? 255 : R;
+            }
+            return Pack(R & keep);
+        }
+    }
+};
+
+// n pixels of a source onto the row at d.
+template <class Blend, class Source>
+inline void BlendPixels(const Blend& blend, std::uint32_t* d, int n, Source& src) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) Store4(d + i, blend(src.Next(4), Load4(d + i)));
+    if (i < n) {
+        int k = n - i;
+        StoreSome(d + i, blend(src.Next(k), LoadSome(d + i, k)), k);
+    }
+}
+
+// Pixels in a row of memory.
+struct RowSource {
+    const std::uint32_t* s;
+    U32x4 Next(int k) {
+        U32x4 v = k == 4 ? Load4(s) : LoadSome(s, k);
+        s += 4;
+        return v;
+    }
+};
+
+// Picture coordinates in 16.16 fixed point of four pixels side by side, and
+// their step to the next four. Unsigned, so that steps beyond a span's end
+// wrap instead of overflowing; within a span they are exact.
+struct Walk {
+    U32x4 u, v, du, dv;
+    Walk(std::int32_t u0, std::int32_t v0, std::int32_t step_u, std::int32_t step_v) {
+        const auto a = static_cast<std::uint32_t>(u0), b = static_cast<std::uint32_t>(v0),
+                   su = static_cast<std::uint32_t>(step_u), sv = static_cast<std::uint32_t>(step_v);
+        u = U32x4{a, a + su, a + 2 * su, a + 3 * su};
+        v = U32x4{b, b + sv, b + 2 * sv, b + 3 * sv};
+        du = U32x4{4 * su, 4 * su, 4 * su, 4 * su};
+        dv = U32x4{4 * sv, 4 * sv, 4 * sv, 4 * sv};
+    }
+    void Step() {
+        u += du;
+        v += dv;
+    }
+};
+
+// The texels at four offsets from px.
+inline U32x4 Texels(const std::uint32_t* px, I32x4 o) {
+#ifdef __AVX2__
+    return reinterpret_cast<U32x4>(_mm_i32gather_epi32(reinterpret_cast<const int*>(px), reinterpret_cast<__m128i>(o), 4));
+#else
+    return U32x4{px[o[0]], px[o[1]], px[o[2]], px[o[3]]};
+#endif
+}
+
+// The texels at four offsets from px and their right-hand neighbours:
+// left, right, left, right...
+inline U32x8 TexelPairs(const std::uint32_t* px, I32x4 o) {
+#ifdef __AVX2__
+    return reinterpret_cast<U32x8>(
+        _mm256_i32gather_epi64(reinterpret_cast<const long long*>(px), reinterpret_cast<__m128i>(o), 4));
+#else
+    U64x4 pairs;
+    for (int i = 0; i < 4; ++i) std::memcpy(&pairs[i], px + o[i], 8);
+    return reinterpret_cast<U32x8>(pairs);
+#endif
+}
+
+// The nearest texel of each pixel. The span lies inside the picture; the
+// clamp only keeps the lanes past a span's end on it.
+struct NearestSource {
+    const std::uint32_t* px;
+    int w, h;
+    Walk at;
+    U32x4 Next(int) {
+        I32x4 x = Clamp(Signed(at.u) >> 16, 0, w - 1), y = Clamp(Signed(at.v) >> 16, 0, h - 1);
+        at.Step();
+        return Texels(px, y * w + x);
+    }
+};
+
+// Bilinear between the four texels around each sample point (the walk
+// starts half a texel back), with 7-bit weights that keep the signed
+// products within 16-bit lanes.
+inline U16x16 Bilinear(U32x4 tl, U32x4 tr, U32x4 bl, U32x4 br, I32x4 fx, I32x4 fy) {
+    const I16x16 FX = Spread(fx), FY = Spread(fy);
+    const I16x16 TL = reinterpret_cast<I16x16>(Widen(tl)), TR = reinterpret_cast<I16x16>(Widen(tr));
+    const I16x16 BL = reinterpret_cast<I16x16>(Widen(bl)), BR = reinterpret_cast<I16x16>(Widen(br));
+    I16x16 left = TL + (((BL - TL) * FY) >> 7);
+    I16x16 right = TR + (((BR - TR) * FY) >> 7);
+    return reinterpret_cast<U16x16>(left + (((right - left) * FX) >> 7));
+}
+
+inline I32x4 Weight(U32x4 c) { return Signed(c >> 9) & 127; }
+
+// Bilinear for pictures at least 2 x 2: the two texels of a row come in one
+// load, and the rows pair up one above the other. At the last column the
+// pair starts a texel early and a weight of 128 takes all of its right
+// texel; before the first a weight of 0 takes all of the left: the same
+// pixels as texels clamped to the edge.
+struct PairedBilinearSource {
+    const std::uint32_t* px;
+    int w, h;
+    Walk at;
+    U16x16 Next(int) {
+        I32x4 x = Signed(at.u) >> 16, y = Signed(at.v) >> 16;
+        I32x4 fx = Weight(at.u), fy = Weight(at.v);
+        at.Step();
+        fx = x < 0 ? Splat(0) : fx;
+        fx = x > w - 2 ? Splat(128) : fx;
+        fy = y < 0 ? Splat(0) : fy;
+        fy = y > h - 2 ? Splat(128) : fy;
+        I32x4 o = Clamp(y, 0, h - 2) * w + Clamp(x, 0, w - 2);
+        U32x8 t = TexelPairs(px, o), b = TexelPairs(px + w, o);
+        return Bilinear(__builtin_shufflevector(t, t, 0, 2, 4, 6), __builtin_shufflevector(t, t, 1, 3, 5, 7),
+                        __builtin_shufflevector(b, b, 0, 2, 4, 6), __builtin_shufflevector(b, b, 1, 3, 5, 7), fx,
+                        fy);
+    }
+};
+
+// Bilinear for pictures one texel wide or high: every texel clamped to the
+// picture on its own.
+struct ClampedBilinearSource {
+    const std::uint32_t* px;
+    int w, h;
+    Walk at;
+    U16x16 Next(int) {
+        I32x4 x = Signed(at.u) >> 16, y = Signed(at.v) >> 16;
+        I32x4 fx = Weight(at.u), fy = Weight(at.v);
+        at.Step();
+        I32x4 x0 = Clamp(x, 0, w - 1), x1 = Clamp(x + 1, 0, w - 1);
+        I32x4 r0 = Clamp(y, 0, h - 1) * w, r1 = Clamp(y + 1, 0, h - 1) * w;
+        return Bilinear(Texels(px, r0 + x0), Texels(px, r0 + x1), Texels(px, r1 + x0), Texels(px, r1 + x1), fx, fy);
+    }
+};
+
+template <int Blend, bool Tint>
+void Rows(std::uint32_t* d, int d_pitch, const std::uint32_t* s, int s_pitch, int n, int rows, const Prepared& p) {
+    const Blender<Blend, Tint> blend(p);
+    for (int y = 0; y < rows; ++y) {
+        RowSource src{s + static_cast<std::ptrdiff_t>(y) * s_pitch};
+        BlendPixels(blend, d + static_cast<std::ptrdiff_t>(y) * d_pitch, n, src);
+    }
+}
+
+// The runs of a turned or scaled picture, row by row.
+template <int Blend, bool Tint, bool Filtered>
+void Spans(const Surface& bb, int y, const RowSpan* runs, int count, const std::uint32_t* px, int w, int h,
+           const Prepared& p) {
+    const Blender<Blend, Tint> blend(p);
+    for (int i = 0; i < count; ++i) {
+        const RowSpan& s = runs[i];
+        const int n = s.last - s.first;
+        if (n <= 0) continue;
+        std::uint32_t* d = bb.pixels + static_cast<std::ptrdiff_t>(y + i) * bb.width + s.first;
+        if constexpr (Filtered) {
+            Walk at(s.u - 32768, s.v - 32768, s.du, s.dv);
+            if (w >= 2 && h >= 2) {
+                PairedBilinearSource src{px, w, h, at};
+                BlendPixels(blend, d, n, src);
+            } else {
+                ClampedBilinearSource src{px, w, h, at};
+                BlendPixels(blend, d, n, src);
+            }
+        } else {
+            NearestSource src{px, w, h, Walk(s.u, s.v, s.du, s.dv)};
+            BlendPixels(blend, d, n, src);
+        }
+    }
+}
+
+template <int Blend>
+constexpr void AddBlend(Kernels& k) {
+    k.row[Blend][0] = Rows<Blend, false>;
+    k.row[Blend][1] = Rows<Blend, true>;
+    k.span[Blend][0][0] = Spans<Blend, false, false>;
+    k.span[Blend][0][1] = Spans<Blend, false, true>;
+    k.span[Blend][1][0] = Spans<Blend, true, false>;
+    k.span[Blend][1][1] = Spans<Blend, true, true>;
+}
+
+constexpr Kernels MakeKernels() {
+    Kernels k{};
+    AddBlend<1>(k);
+    AddBlend<2>(k);
+    AddBlend<3>(k);
+    AddBlend<4>(k);
+    AddBlend<5>(k);
+    // Slot 0 is never asked for; the mask blend stands in.
+    for (int t = 0; t < 2; ++t) {
+        k.row[0][t] = k.row[1][t];
+        for (int f = 0; f < 2; ++f) k.span[0][t][f] = k.span[1][t][f];
+    }
+    return k;
+}
+
+}  // namespace
+}  // namespace platform::detail
