@@ -7,7 +7,8 @@
 # - a read-only prefix: the launcher runs the front-end from the user's own
 #   copy, which keeps the player's files there and finds the three games;
 #   with no home to copy to, the front-end and each game run calmly in the
-#   read-only arcade and change nothing in it.
+#   read-only arcade and change nothing in it; an upgrade of the prefix
+#   reaches the player's copy and leaves the player's files alone.
 # Player files planted in the build's arcade must not be installed.
 # Usage: install.sh CMAKE BUILD_DIR
 set -euo pipefail
@@ -149,4 +150,27 @@ for g in "${games[@]}"; do
 done
 [ ! -e "$work/rw-home/.local" ] || fail "a writable prefix was copied to the player's home"
 [ "$(snapshot)" = "$before" ] || fail "the read-only prefix changed"
+
+# An upgrade of the read-only prefix reaches the player's copy at the next
+# start, and the player's files stay. The front-end makes its settings file
+# anew once it runs, which is when the close request is heard.
+chmod u+w "$ro_arcade/Config" "$ro_arcade/Config/help.html"
+printf '<!-- upgraded -->\n' >>"$ro_arcade/Config/help.html"
+chmod a-w "$ro_arcade/Config" "$ro_arcade/Config/help.html"
+rm "$copy/Config/settings.cfg"
+"${player[@]}" HOME="$work/ro-home" "$work/ro/bin/brindle-arcade" >"$work/upgrade.log" 2>&1 &
+upgrade_pid=$!
+pids+=("$upgrade_pid")
+for _ in $(seq 600); do
+    [ -f "$copy/Config/settings.cfg" ] && break
+    alive "$upgrade_pid" || break
+    sleep 0.2
+done
+stop "$upgrade_pid" "$work/upgrade.log"
+pids=()
+cmp -s "$ro_arcade/Config/help.html" "$copy/Config/help.html" || fail "the upgrade did not reach the player's copy"
+for g in "${games[@]}"; do
+    [ "$(od -An -t d4 "$copy/$g/data/hiscore.dat" | tr -d ' ')" = 1234 ] && [ -f "$copy/$g/data/initials.dat" ] ||
+        fail "the upgrade replaced the player's files of $g"
+done
 echo "install test passed"
