@@ -1,11 +1,13 @@
 // Draws one heavy test frame many times through our compositor and through
-// SDL's own software renderer, and prints milliseconds per frame of each and
-// their ratio. The frame: a 640x480 backdrop, 300 turned and scaled 32x32
-// sprites in alpha blend and 300 in light blend (half of each filtered), two
-// lines of text and one 640x70 grab of the back buffer.
+// two peers in the same process, SDL's own software renderer and pixman, and
+// prints milliseconds per frame of each and the peers' ratios to ours. The
+// frame: a 640x480 backdrop, 300 turned and scaled 32x32 sprites in alpha
+// blend and 300 in light blend (half of each filtered), two lines of text
+// and one 640x70 grab of the back buffer.
 //
 //   draw_bench [frames]
 #include <SDL.h>
+#include <pixman.h>
 
 #include <ctime>
 #include <cmath>
@@ -196,6 +198,85 @@ double BenchSdl(int frames, const std::vector<Sprite>& sprites, const TImage& ba
     return ms;
 }
 
+// Pixels of one of our images for pixman: premultiplied alpha.
+pixman_image_t* ToPixman(const TImage& img) {
+    int w = GetImageWidth(img), h = GetImageHeight(img);
+    pixman_image_t* out = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
+    auto* px = reinterpret_cast<std::uint32_t*>(pixman_image_get_data(out));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = ReadImagePixel(img, x, y, 0), a = p >> 24;
+            auto pre = [&](int shift) { return (((p >> shift) & 255) * a + 127) / 255 << shift; };
+            px[static_cast<std::size_t>(y) * w + x] = (a << 24) | pre(16) | pre(8) | pre(0);
+        }
+    }
+    return out;
+}
+
+double BenchPixman(int frames, const std::vector<Sprite>& sprites, const TImage& backdrop, const TImage& ball,
+                   const TImage& text1, const TImage& text2) {
+    pixman_image_t* screen = pixman_image_create_bits(PIXMAN_x8r8g8b8, 640, 480, nullptr, 640 * 4);
+    pixman_image_t* grab = pixman_image_create_bits(PIXMAN_x8r8g8b8, 640, 70, nullptr, 640 * 4);
+    pixman_image_t* back = ToPixman(backdrop);
+    pixman_image_t* balls[2] = {ToPixman(ball), ToPixman(ball)};
+    pixman_image_set_filter(balls[0], PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_filter(balls[1], PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_t* t1 = ToPixman(text1);
+    pixman_image_t* t2 = ToPixman(text2);
+    const pixman_color_t a80{0, 0, 0, 0xCCCC}, a60{0, 0, 0, 0x9999}, black{0, 0, 0, 0xFFFF};
+    pixman_image_t* alpha_mask = pixman_image_create_solid_fill(&a80);
+    pixman_image_t* light_mask = pixman_image_create_solid_fill(&a60);
+    pixman_image_t* clear = pixman_image_create_solid_fill(&black);
+    double start = Now();
+    for (int f = 0; f < frames; ++f) {
+        pixman_image_composite32(PIXMAN_OP_SRC, clear, nullptr, screen, 0, 0, 0, 0, 0, 0, 640, 480);
+        pixman_image_composite32(PIXMAN_OP_SRC, back, nullptr, screen, 0, 0, 0, 0, 0, 0, 640, 480);
+        for (int i = 0; i < 2 * kSprites; ++i) {
+            const Sprite& s = sprites[static_cast<std::size_t>(i)];
+            pixman_image_t* src = balls[i % 2];
+            // Screen to picture: the inverse of scaling about the centre and
+            // turning clockwise by the angle.
+            double r = (s.rotation + static_cast<float>(f)) * (3.14159265358979323846 / 180.0);
+            double c = std::cos(r) / s.scale, sn = std::sin(r) / s.scale;
+            pixman_f_transform ft{};
+            ft.m[0][0] = c;
+            ft.m[0][1] = sn;
+            ft.m[0][2] = 16 - c * s.x - sn * s.y;
+            ft.m[1][0] = -sn;
+            ft.m[1][1] = c;
+            ft.m[1][2] = 16 + sn * s.x - c * s.y;
+            ft.m[2][2] = 1;
+            pixman_transform t;
+            pixman_transform_from_pixman_f_transform(&t, &ft);
+            pixman_image_set_transform(src, &t);
+            float half = 16 * s.scale * 1.4143f + 1;
+            int x0 = std::max(0, static_cast<int>(std::floor(s.x - half)));
+            int y0 = std::max(0, static_cast<int>(std::floor(s.y - half)));
+            int x1 = std::min(640, static_cast<int>(std::ceil(s.x + half)));
+            int y1 = std::min(480, static_cast<int>(std::ceil(s.y + half)));
+            if (x0 >= x1 || y0 >= y1) continue;
+            pixman_image_composite32(i < kSprites ? PIXMAN_OP_OVER : PIXMAN_OP_ADD, src,
+                                     i < kSprites ? alpha_mask : light_mask, screen, x0, y0, 0, 0, x0, y0, x1 - x0,
+                                     y1 - y0);
+        }
+        pixman_image_composite32(PIXMAN_OP_OVER, t1, nullptr, screen, 0, 0, 0, 0, 20, 20, GetImageWidth(text1),
+                                 GetImageHeight(text1));
+        pixman_image_composite32(PIXMAN_OP_OVER, t2, nullptr, screen, 0, 0, 0, 0, 20, 44, GetImageWidth(text2),
+                                 GetImageHeight(text2));
+        pixman_image_composite32(PIXMAN_OP_SRC, screen, nullptr, grab, 0, 200, 0, 0, 0, 0, 640, 70);
+    }
+    double ms = (Now() - start) * 1000.0 / frames;
+    for (pixman_image_t* img : {screen, grab, back, balls[0], balls[1], t1, t2, alpha_mask, light_mask, clear}) {
+        pixman_image_unref(img);
+    }
+    return ms;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -221,18 +302,23 @@ int main(int argc, char** argv) {
 
     std::vector<Sprite> sprites = MakeSprites();
     TImage grab = CreateBlankImage(640, 70, 1, kMasked);
-    // Rounds of each in turn; the best round of each counts.
-    double ours = 1e9, sdl = 1e9;
-    const int rounds = 10;
+    // Rounds of each in turn, so that the machine's changes of speed touch
+    // all three alike; the median round of each counts.
+    std::vector<double> ours, sdl, pix;
+    const int rounds = 11;
     for (int r = 0; r < rounds; ++r) {
-        ours = std::min(ours, BenchOurs(frames / rounds + 1, sprites, backdrop, ball, ball_filtered, have_font, grab));
-        sdl = std::min(sdl, BenchSdl(frames / rounds + 1, sprites, backdrop, ball, text1, text2));
+        ours.push_back(BenchOurs(frames / rounds + 1, sprites, backdrop, ball, ball_filtered, have_font, grab));
+        sdl.push_back(BenchSdl(frames / rounds + 1, sprites, backdrop, ball, text1, text2));
+        pix.push_back(BenchPixman(frames / rounds + 1, sprites, backdrop, ball, text1, text2));
     }
     testing::SaveBackBufferPng("draw_bench_frame.png");
-    std::printf("frames: %d in %d rounds, CPU time of one thread, best round\n", frames, rounds);
-    std::printf("ours: %.3f ms/frame\n", ours);
-    std::printf("SDL software renderer: %.3f ms/frame\n", sdl);
-    std::printf("ratio (SDL / ours): %.2f\n", ours > 0 ? sdl / ours : 0.0);
+    double o = Median(ours), s = Median(sdl), p = Median(pix);
+    std::printf("frames: %d in %d rounds, CPU time of one thread, median round\n", frames, rounds);
+    std::printf("ours: %.3f ms/frame\n", o);
+    std::printf("SDL software renderer: %.3f ms/frame\n", s);
+    std::printf("pixman: %.3f ms/frame\n", p);
+    std::printf("ratio (SDL / ours): %.2f\n", o > 0 ? s / o : 0.0);
+    std::printf("ratio (pixman / ours): %.2f\n", o > 0 ? p / o : 0.0);
     double plain = 1e9;
     for (int r = 0; r < rounds; ++r) plain = std::min(plain, BenchPlain(frames / rounds + 1, sprites, backdrop, ball, have_font));
     std::printf("ours, a plain game frame (backdrop, 400 sprites, 8 lines of text): %.3f ms/frame\n", plain);

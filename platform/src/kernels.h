@@ -27,6 +27,7 @@ using I16x8 = std::int16_t __attribute__((vector_size(16)));
 using U32x4 = std::uint32_t __attribute__((vector_size(16)));
 using I32x4 = std::int32_t __attribute__((vector_size(16)));
 using U32x8 = std::uint32_t __attribute__((vector_size(32)));
+using I32x8 = std::int32_t __attribute__((vector_size(32)));
 using U64x4 = std::uint64_t __attribute__((vector_size(32)));
 
 inline U32x4 Load4(const std::uint32_t* p) {
@@ -87,13 +88,26 @@ inline U32x4 Pixels(U32x4 v) { return v; }
 inline U32x4 Pixels(U16x16 v) { return Pack(v); }
 
 inline I32x4 Signed(U32x4 v) { return reinterpret_cast<I32x4>(v); }
-inline I32x4 Splat(std::int32_t v) { return I32x4{v, v, v, v}; }
+inline I32x8 Signed(U32x8 v) { return reinterpret_cast<I32x8>(v); }
 
-inline I32x4 Clamp(I32x4 v, std::int32_t lo, std::int32_t hi) {
-    const I32x4 l = Splat(lo), h = Splat(hi);
+template <class V>
+inline V Clamp(V v, std::int32_t lo, std::int32_t hi) {
+    const V l = V{} + lo, h = V{} + hi;
     v = v < l ? l : v;
     return v > h ? h : v;
 }
+
+template <class V>
+inline V Min(V v, std::int32_t hi) {
+    const V h = V{} + hi;
+    return v > h ? h : v;
+}
+
+// The first and the last four lanes of eight.
+template <class V>
+inline auto Low(V v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
+template <class V>
+inline auto High(V v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
 
 // Each pixel's value (0..65535) in its four lanes.
 inline I16x16 Spread(I32x4 v) {
@@ -172,11 +186,21 @@ struct Blender {
     }
 };
 
-// n pixels of a source onto the row at d.
+// n pixels of a source onto the row at d: eight at a time where they last,
+// the source working out the coordinates of eight at once.
 template <class Blend, class Source>
 inline void BlendPixels(const Blend& blend, std::uint32_t* d, int n, Source& src) {
     int i = 0;
-    for (; i + 4 <= n; i += 4) Store4(d + i, blend(src.Next(4), Load4(d + i)));
+    for (; i + 8 <= n; i += 8) {
+        decltype(src.Next(4)) a, b;
+        src.Next8(a, b);
+        Store4(d + i, blend(a, Load4(d + i)));
+        Store4(d + i + 4, blend(b, Load4(d + i + 4)));
+    }
+    if (i + 4 <= n) {
+        Store4(d + i, blend(src.Next(4), Load4(d + i)));
+        i += 4;
+    }
     if (i < n) {
         int k = n - i;
         StoreSome(d + i, blend(src.Next(k), LoadSome(d + i, k)), k);
@@ -191,24 +215,36 @@ struct RowSource {
         s += 4;
         return v;
     }
+    void Next8(U32x4& a, U32x4& b) {
+        a = Load4(s);
+        b = Load4(s + 4);
+        s += 8;
+    }
 };
 
-// Picture coordinates in 16.16 fixed point of four pixels side by side, and
-// their step to the next four. Unsigned, so that steps beyond a span's end
+// Picture coordinates in 16.16 fixed point of eight pixels side by side,
+// stepped on by four or eight. Unsigned, so that steps beyond a span's end
 // wrap instead of overflowing; within a span they are exact.
 struct Walk {
-    U32x4 u, v, du, dv;
+    U32x8 u, v, du4, dv4, du8, dv8;
     Walk(std::int32_t u0, std::int32_t v0, std::int32_t step_u, std::int32_t step_v) {
         const auto a = static_cast<std::uint32_t>(u0), b = static_cast<std::uint32_t>(v0),
                    su = static_cast<std::uint32_t>(step_u), sv = static_cast<std::uint32_t>(step_v);
-        u = U32x4{a, a + su, a + 2 * su, a + 3 * su};
-        v = U32x4{b, b + sv, b + 2 * sv, b + 3 * sv};
-        du = U32x4{4 * su, 4 * su, 4 * su, 4 * su};
-        dv = U32x4{4 * sv, 4 * sv, 4 * sv, 4 * sv};
+        const U32x8 k = {0, 1, 2, 3, 4, 5, 6, 7};
+        u = a + k * su;
+        v = b + k * sv;
+        du4 = U32x8{} + 4 * su;
+        dv4 = U32x8{} + 4 * sv;
+        du8 = U32x8{} + 8 * su;
+        dv8 = U32x8{} + 8 * sv;
     }
-    void Step() {
-        u += du;
-        v += dv;
+    void Step4() {
+        u += du4;
+        v += dv4;
+    }
+    void Step8() {
+        u += du8;
+        v += dv8;
     }
 };
 
@@ -218,6 +254,17 @@ inline U32x4 Texels(const std::uint32_t* px, I32x4 o) {
     return reinterpret_cast<U32x4>(_mm_i32gather_epi32(reinterpret_cast<const int*>(px), reinterpret_cast<__m128i>(o), 4));
 #else
     return U32x4{px[o[0]], px[o[1]], px[o[2]], px[o[3]]};
+#endif
+}
+
+inline U32x8 Texels(const std::uint32_t* px, I32x8 o) {
+#ifdef __AVX2__
+    return reinterpret_cast<U32x8>(
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), reinterpret_cast<__m256i>(o), 4));
+#else
+    U32x8 t;
+    for (int i = 0; i < 8; ++i) t[i] = px[o[i]];
+    return t;
 #endif
 }
 
@@ -240,10 +287,20 @@ struct NearestSource {
     const std::uint32_t* px;
     int w, h;
     Walk at;
+    template <class U>
+    auto Offsets(U u, U v) const {
+        return Clamp(Signed(v) >> 16, 0, h - 1) * w + Clamp(Signed(u) >> 16, 0, w - 1);
+    }
     U32x4 Next(int) {
-        I32x4 x = Clamp(Signed(at.u) >> 16, 0, w - 1), y = Clamp(Signed(at.v) >> 16, 0, h - 1);
-        at.Step();
-        return Texels(px, y * w + x);
+        U32x4 t = Texels(px, Offsets(Low(at.u), Low(at.v)));
+        at.Step4();
+        return t;
+    }
+    void Next8(U32x4& a, U32x4& b) {
+        U32x8 t = Texels(px, Offsets(at.u, at.v));
+        at.Step8();
+        a = Low(t);
+        b = High(t);
     }
 };
 
@@ -262,27 +319,43 @@ inline U16x16 Bilinear(U32x4 tl, U32x4 tr, U32x4 bl, U32x4 br, I32x4 fx, I32x4 f
 inline I32x4 Weight(U32x4 c) { return Signed(c >> 9) & 127; }
 
 // Bilinear for pictures at least 2 x 2: the two texels of a row come in one
-// load, and the rows pair up one above the other. At the last column the
-// pair starts a texel early and a weight of 128 takes all of its right
-// texel; before the first a weight of 0 takes all of the left: the same
-// pixels as texels clamped to the edge.
+// load, and the rows pair up one above the other. The sample point is kept
+// on the picture's texel centres; at the last column the pair starts a
+// texel early and a weight of 128 takes all of its right texel, and before
+// the first a weight of 0 takes all of the left: the same pixels as texels
+// clamped to the edge. Likewise for the rows.
 struct PairedBilinearSource {
     const std::uint32_t* px;
     int w, h;
     Walk at;
-    U16x16 Next(int) {
-        I32x4 x = Signed(at.u) >> 16, y = Signed(at.v) >> 16;
-        I32x4 fx = Weight(at.u), fy = Weight(at.v);
-        at.Step();
-        fx = x < 0 ? Splat(0) : fx;
-        fx = x > w - 2 ? Splat(128) : fx;
-        fy = y < 0 ? Splat(0) : fy;
-        fy = y > h - 2 ? Splat(128) : fy;
-        I32x4 o = Clamp(y, 0, h - 2) * w + Clamp(x, 0, w - 2);
+    // The offset of each top left texel and the weights of the right and
+    // the bottom ones.
+    template <class U, class I>
+    void Place(U uu, U vv, I& o, I& fx, I& fy) const {
+        const I u = Clamp(Signed(uu), 0, (w - 1) << 16), v = Clamp(Signed(vv), 0, (h - 1) << 16);
+        const I x = Min(u >> 16, w - 2), y = Min(v >> 16, h - 2);
+        fx = (u - (x << 16)) >> 9;
+        fy = (v - (y << 16)) >> 9;
+        o = y * w + x;
+    }
+    U16x16 Sample(I32x4 o, I32x4 fx, I32x4 fy) const {
         U32x8 t = TexelPairs(px, o), b = TexelPairs(px + w, o);
         return Bilinear(__builtin_shufflevector(t, t, 0, 2, 4, 6), __builtin_shufflevector(t, t, 1, 3, 5, 7),
                         __builtin_shufflevector(b, b, 0, 2, 4, 6), __builtin_shufflevector(b, b, 1, 3, 5, 7), fx,
                         fy);
+    }
+    U16x16 Next(int) {
+        I32x4 o, fx, fy;
+        Place(Low(at.u), Low(at.v), o, fx, fy);
+        at.Step4();
+        return Sample(o, fx, fy);
+    }
+    void Next8(U16x16& a, U16x16& b) {
+        I32x8 o, fx, fy;
+        Place(at.u, at.v, o, fx, fy);
+        at.Step8();
+        a = Sample(Low(o), Low(fx), Low(fy));
+        b = Sample(High(o), High(fx), High(fy));
     }
 };
 
@@ -293,12 +366,17 @@ struct ClampedBilinearSource {
     int w, h;
     Walk at;
     U16x16 Next(int) {
-        I32x4 x = Signed(at.u) >> 16, y = Signed(at.v) >> 16;
-        I32x4 fx = Weight(at.u), fy = Weight(at.v);
-        at.Step();
+        const U32x4 u = Low(at.u), v = Low(at.v);
+        at.Step4();
+        I32x4 x = Signed(u) >> 16, y = Signed(v) >> 16;
+        I32x4 fx = Weight(u), fy = Weight(v);
         I32x4 x0 = Clamp(x, 0, w - 1), x1 = Clamp(x + 1, 0, w - 1);
         I32x4 r0 = Clamp(y, 0, h - 1) * w, r1 = Clamp(y + 1, 0, h - 1) * w;
         return Bilinear(Texels(px, r0 + x0), Texels(px, r0 + x1), Texels(px, r1 + x0), Texels(px, r1 + x1), fx, fy);
+    }
+    void Next8(U16x16& a, U16x16& b) {
+        a = Next(4);
+        b = Next(4);
     }
 };
 
