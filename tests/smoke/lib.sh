@@ -92,6 +92,17 @@ colours_on_screen() {
 
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
+# How long a program may take to show its window, in seconds: a sanitizer
+# build on a busy machine starts slowly.
+window_wait=${SMOKE_WINDOW_WAIT:-120}
+# Gives up on a window that never came, with what there is to see.
+no_window() {
+    echo "no $1 window appeared within $window_wait s; the windows there are:" >&2
+    xwininfo -root -tree 2>&1 | grep -v "has no name" | head -20 >&2 || true
+    cat "$work/program.log" >&2
+    exit 1
+}
+
 # The front-end's window title, as xwininfo shows it.
 frontend_title="\"Brindle Arcade - v1.19\":"
 
@@ -104,15 +115,15 @@ start_frontend() {
     find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
     start_xvfb
     run_program "$work/arcade/brindle-arcade"
-    # Up to a minute: a sanitizer build on a busy machine starts slowly.
     window=""
-    for _ in $(seq 240); do
+    local until=$((SECONDS + window_wait))
+    while [ $SECONDS -lt $until ]; do
         alive || ended_early "the front-end"
         window=$(window_of "$frontend_title")
         [ -n "$window" ] && break
         sleep 0.25
     done
-    [ -n "$window" ] || { echo "no front-end window appeared" >&2; exit 1; }
+    [ -n "$window" ] || no_window "the front-end"
     xdotool windowfocus "$window" 2>/dev/null || true
 }
 

@@ -39,7 +39,8 @@ run_program "$work/arcade/$name/$name"
 # A game may first show a notice box (Crawlex with fewer than two pads); OK
 # it until the 640x480 window is there.
 window=""
-for _ in $(seq 120); do
+until=$((SECONDS + window_wait))
+while [ $SECONDS -lt $until ]; do
     alive || ended_early "$name"
     window=$(window_of "$name")
     [ -n "$window" ] && break
@@ -47,7 +48,7 @@ for _ in $(seq 120); do
     [ -n "$box" ] && answer_box "$box"
     sleep 0.5
 done
-[ -n "$window" ] || { echo "no $name window appeared" >&2; cat "$work/program.log" >&2; exit 1; }
+[ -n "$window" ] || no_window "$name"
 
 # Without a window manager nothing gives the game the focus back after the
 # notice; an unfocused game stands still, as it should. Look at the screen
