@@ -11,6 +11,7 @@ int from_menu = 0;
 int game_running = 0;
 
 settings_tag settings;
+bool settings_unreadable = false;
 platform::TList<star_tag> star_list;
 platform::TList<game_tag> game_list;
 platform::TList<filelist_tag> folder_list;
@@ -57,6 +58,7 @@ void reset_globals() {
     game_state = quit_flag = close_requested = status_index = from_menu = game_running = 0;
     start_dir.clear();
     settings = settings_tag{};
+    settings_unreadable = false;
     star_list = {};
     game_list = {};
     folder_list = {};

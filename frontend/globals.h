@@ -105,6 +105,9 @@ extern int from_menu;
 extern int game_running;
 
 extern settings_tag settings;
+// The settings file was there at start-up but could not be read: it is kept
+// as it is, never replaced by the settings of this run.
+extern bool settings_unreadable;
 extern platform::TList<star_tag> star_list;
 extern platform::TList<game_tag> game_list;
 extern platform::TList<filelist_tag> folder_list;

@@ -219,7 +219,8 @@ void pause_when_suspended(int restart_music) {
         return;
     }
     if (restart_music != 0) music_channel.Stop();
-    while (IsAppSuspended() == 1) {
+    // A close request while inactive ends the wait; the caller takes it.
+    while (IsAppSuspended() == 1 && IsClosePending() == 0) {
         ClearBackBuffer();
         SetDrawColour(100, 100, 100);
         DrawImageFrame(snapshot, 0, 0, 0);

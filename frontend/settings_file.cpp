@@ -43,15 +43,19 @@ void clamp_values() {
 int settings_tag::file_exists() { return GetPathType(kSettingsPath) != PathType::None ? 1 : 0; }
 
 void settings_tag::create_file() {
+    settings_unreadable = false;
     set_defaults();
     save_file();
 }
 
 void settings_tag::load_file() {
     TStream in = OpenFileForReading(kSettingsPath);
+    settings_unreadable = false;
     if (!in) {
         // A folder of that name, or a file we may not read: the defaults
-        // stand in memory, and nothing on disk is touched.
+        // stand in memory, and nothing on disk is touched, now or at exit
+        // (the file may hold the player's settings when it reads again).
+        settings_unreadable = GetPathType(kSettingsPath) == PathType::File;
         set_defaults();
         return;
     }
@@ -79,6 +83,7 @@ void settings_tag::load_file() {
 }
 
 void settings_tag::save_file() {
+    if (settings_unreadable) return;
     TStream out = OpenFileForWriting(kSettingsPath);
     if (!out) return;
     const settings_tag& s = settings;

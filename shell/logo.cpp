@@ -43,7 +43,9 @@ int show_logo(int vertical_offset) {
         }
         if (alpha < 0) alpha = 0;
         present_frame();
-        while (IsAppSuspended() == 1) {
+        // A close request while the window is inactive ends the wait; it is
+        // taken just below.
+        while (IsAppSuspended() == 1 && IsClosePending() == 0) {
         }
         if (CloseRequested() == 1) {
             quit_flag = 1;

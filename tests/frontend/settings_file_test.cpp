@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../run_unprivileged.h"
 #include "frontend/globals.h"
 #include "harness.h"
 
@@ -147,4 +148,36 @@ TEST(SettingsFile, AFolderInPlaceOfTheFileKeepsTheDefaultsAndIsLeftAlone) {
     settings_tag::save_file();
     EXPECT_TRUE(std::filesystem::is_directory(h.root / "Config" / "settings.cfg"));
     EXPECT_EQ(h.read_bytes("Config/settings.cfg/keep.txt"), "mine");
+}
+
+// A settings file that is there but cannot be read is kept: the player's
+// settings in it are unknown, so neither the start-up nor a save of this
+// run's defaults replaces it. (Run as an unprivileged user, so that the
+// file's permissions hold; it is one the front-end could write but not read.)
+TEST(SettingsFile, AFileThatCannotBeReadIsKept) {
+    namespace fs = std::filesystem;
+    FrontendHarness h;
+    for (const fs::path& p : {h.root, h.root / "Config"}) fs::permissions(p, fs::perms::all);
+    const std::vector<int> mine = {0, 1, 0, 1, 3, 4, 2, 0, -1, 1, -1, 1, -1, 1, -1, 1, 0, 128};
+    const int failed = RunUnprivileged([&] {
+        int bad = 0;
+        h.write_settings(mine);
+        fs::permissions(h.root / "Config" / "settings.cfg", fs::perms::owner_write);
+        settings = settings_tag{};
+        if (settings_tag::file_exists() != 1) bad |= 1;
+        settings_tag::load_file();
+        if (settings.s_val != 10 || settings.bbr != 255) bad |= 2;  // the defaults stand in
+        settings.m_val = 7;
+        settings_tag::save_file();
+        fs::permissions(h.root / "Config" / "settings.cfg", fs::perms::owner_read | fs::perms::owner_write);
+        if (h.read_settings() != mine) bad |= 4;
+        // Once it reads again, it is read and written as usual.
+        settings_tag::load_file();
+        if (settings.s_val != 3) bad |= 8;
+        settings.m_val = 7;
+        settings_tag::save_file();
+        if (h.read_settings()[5] != 7) bad |= 16;
+        return bad;
+    });
+    EXPECT_EQ(failed, 0);
 }

@@ -221,3 +221,30 @@ TEST(LogoSplash, EachGameDrawsItsBackdropAndSkyraidStartsItsMusic) {
         }
     }
 }
+
+TEST(LogoSplash, AWindowClosedWhileInactiveEndsTheSplashAndQuits) {
+    Splash s(0);
+    shell::quit_flag = 0;
+    bool asked = false;
+    // Inactive after the first frame; the close request comes while the
+    // splash waits for the window to be active again. A wait that missed it
+    // would pass the poll limit instead of hanging.
+    const long frames = s.run([&](long f) {
+        if (f != 1) return;
+        pt::SetFocus(false);
+        const long from = pt::PollCount();
+        pt::SetLimits(100000, from + 1000000);
+        pt::SetPollHook([&asked, from](long poll) {
+            if (!asked && poll - from >= 50) {
+                asked = true;
+                pt::RequestClose();
+            }
+        });
+    });
+    pt::SetPollHook(nullptr);
+    pt::SetFocus(true);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(shell::quit_flag, 1);
+    EXPECT_EQ(platform::CloseRequested(), 0) << "the splash took the request";
+}
