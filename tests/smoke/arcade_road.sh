@@ -1,63 +1,159 @@
 #!/usr/bin/env bash
 # Smoke test of the arcade as a whole: the real front-end, in a window under
-# Xvfb in a temporary copy of the arcade, starts the real Crawlex with Space;
-# Crawlex opens its own window and is quit with Escape; the front-end comes
-# back (Crawlex wrote its best score, the front-end made the initials file
-# for it) and ends on Escape and OK.
+# Xvfb in a temporary copy of the arcade with the three real games, starts
+# each game in turn with a click on "Play" in its button bar, the game opens
+# its own window and is quit with Escape, and the front-end comes back; the
+# next game is one press of Right along the carousel. In Crawlex a short game
+# scores (the ship fires at the mushrooms above it): back in the front-end
+# the new best score asks for initials, which are typed, and the carousel
+# shows them (data/initials.dat, and a screenshot that is not blank). The
+# front-end then ends on Escape and OK with exit code 0.
 # Usage: arcade_road.sh ARCADE_DIR
+# SMOKE_SHOT_DIR=folder keeps the screenshots of the road.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 arcade=${1:?usage: arcade_road.sh ARCADE_DIR}
+games=(Crawlex Rockburst Skyraid)
 [ -x "$arcade/brindle-arcade" ] || { echo "no $arcade/brindle-arcade" >&2; exit 1; }
-[ -x "$arcade/Crawlex/Crawlex" ] || { echo "no $arcade/Crawlex/Crawlex" >&2; exit 1; }
+for g in "${games[@]}"; do
+    [ -x "$arcade/$g/$g" ] || { echo "no $arcade/$g/$g" >&2; exit 1; }
+done
 
 smoke_begin arcade-road
-copy_program "$arcade" Crawlex
+for g in "${games[@]}"; do copy_program "$arcade" "$g"; done
 start_frontend "$arcade"
+
+shot() {
+    local colours
+    colours=$(colours_on_screen "$work/$1.png")
+    [ -n "${SMOKE_SHOT_DIR:-}" ] && cp "$work/$1.png" "$SMOKE_SHOT_DIR/road-$1.png"
+    [ "$colours" -ge 2 ] || { echo "the screen is blank at $1" >&2; exit 1; }
+}
+focus_frontend() { xdotool windowfocus "$window" 2>/dev/null || true; }
+# The window of whichever game is open, and its name.
+open_game() {
+    local g w
+    for g in "${games[@]}"; do
+        w=$(window_of "$g")
+        [ -n "$w" ] && { echo "$g $w"; return; }
+    done
+}
+# Waits (up to window_wait seconds) until $1 returns true, answering any
+# message box of the games on the way.
+wait_for() {
+    local until=$((SECONDS + window_wait)) g box
+    while [ $SECONDS -lt $until ]; do
+        alive || ended_early "the front-end"
+        eval "$1" && return 0
+        for g in "${games[@]}"; do
+            box=$(box_of "$g")
+            [ -n "$box" ] && answer_box "$box"
+        done
+        sleep 0.25
+    done
+    return 1
+}
+# The front-end's screen has drawn something (it is back and focused).
+frontend_shows() {
+    focus_frontend
+    [ "$(colours_on_screen "$work/check.png")" -ge 16 ]
+}
+
 # Clicks skip the splash and the console's zoom.
-sleep 2
+wait_for frontend_shows || { echo "the front-end showed nothing" >&2; exit 1; }
 for _ in 1 2 3; do
     xdotool mousemove --window "$window" 320 60 click 1 2>/dev/null || true
-    sleep 0.7
+    sleep 0.5
 done
 sleep 1
+echo "${SECONDS}s: the front-end shows its carousel"
 
-# Space starts the centred game, Crawlex; it may first show its notice about
-# game pads, which Return answers.
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key --clearmodifiers space
-game=""
-for _ in $(seq 60); do
-    alive || { echo "the front-end ended while starting Crawlex" >&2; cat "$work/program.log" >&2; exit 1; }
-    game=$(window_of "Crawlex")
-    [ -n "$game" ] && break
-    box=$(box_of "Crawlex")
-    [ -n "$box" ] && answer_box "$box"
-    sleep 0.5
-done
-[ -n "$game" ] || { echo "Crawlex did not start from the front-end" >&2; exit 1; }
-
-# Escape leaves Crawlex's splash, then quits from its title.
-for _ in $(seq 12); do
-    [ -n "$(window_of "Crawlex")" ] || break
-    xdotool windowfocus "$game" 2>/dev/null || true
+# Crawlex: Escape leaves the splash, "Start Game" starts play, and the ship
+# fires up at the mushrooms from a few places along the bottom; a mushroom
+# hit scores.
+play_crawlex() {
+    local w=$1
+    xdotool windowfocus "$w" 2>/dev/null || true
     xdotool key --clearmodifiers Escape 2>/dev/null || true
+    sleep 1.5
+    shot crawlex-title
+    xdotool windowfocus "$w" 2>/dev/null || true
+    xdotool mousemove --window "$w" 320 260 click 1 2>/dev/null || true
     sleep 1
-done
-[ -z "$(window_of "Crawlex")" ] || { echo "Crawlex did not quit on Escape" >&2; exit 1; }
-alive || { echo "the front-end ended with the game" >&2; cat "$work/program.log" >&2; exit 1; }
+    for x in 200 260 320 380 440 320; do
+        xdotool mousemove --window "$w" "$x" 440 2>/dev/null || true
+        for _ in 1 2 3 4 5 6; do
+            xdotool key Control_L 2>/dev/null || true
+            sleep 0.12
+        done
+    done
+    shot crawlex-play
+}
 
-# Crawlex wrote its best score at exit; the front-end's rescan gave it an
-# initials file.
-for _ in $(seq 20); do
-    [ -f "$work/arcade/Crawlex/data/initials.dat" ] && break
-    sleep 0.5
+seen=()
+for step in 0 1 2; do
+    focus_frontend
+    if [ "$step" -gt 0 ]; then
+        xdotool key --clearmodifiers Right 2>/dev/null || true
+        sleep 1.5  # the carousel's scroll
+    fi
+    shot "carousel-$step"
+    # "Play" is the first button of the bar, under the carousel.
+    focus_frontend
+    xdotool mousemove --window "$window" 299 432 click 1 2>/dev/null || true
+    wait_for '[ -n "$(open_game)" ]' || { echo "no game started from Play (step $step)" >&2; exit 1; }
+    read -r name game <<<"$(open_game)"
+    echo "${SECONDS}s: started $name from the front-end"
+    seen+=("$name")
+
+    if [ "$name" = Crawlex ]; then
+        play_crawlex "$game"
+    else
+        # The splash ends on Space; the title menu shows.
+        sleep 1
+        xdotool windowfocus "$game" 2>/dev/null || true
+        xdotool key --clearmodifiers space 2>/dev/null || true
+        sleep 1.5
+        shot "$(echo "$name" | tr 'A-Z' 'a-z')-title"
+    fi
+
+    # Escape pauses play, leaves the pause menu and quits from the title.
+    until=$((SECONDS + 30))
+    while [ -n "$(window_of "$name")" ] && [ $SECONDS -lt $until ]; do
+        xdotool windowfocus "$game" 2>/dev/null || true
+        xdotool key --clearmodifiers Escape 2>/dev/null || true
+        sleep 0.7
+    done
+    [ -z "$(window_of "$name")" ] || { echo "$name did not quit on Escape" >&2; exit 1; }
+    alive || { echo "the front-end ended with $name" >&2; cat "$work/program.log" >&2; exit 1; }
+    [ "$(size "$work/arcade/$name/data/hiscore.dat")" -eq 4 ] || { echo "$name wrote no best score" >&2; exit 1; }
+    wait_for frontend_shows || { echo "the front-end did not come back after $name" >&2; exit 1; }
+    echo "${SECONDS}s: the front-end is back after $name"
+
+    if [ "$name" = Crawlex ]; then
+        best=$(od -An -t d4 -N4 "$work/arcade/Crawlex/data/hiscore.dat" | tr -d ' ')
+        echo "${SECONDS}s: Crawlex best score: $best"
+        [ "$best" -gt 0 ] || { echo "the game of Crawlex scored nothing" >&2; exit 1; }
+        # The new best score asks for initials: three letters end the entry.
+        sleep 1.5
+        shot initials-asked
+        focus_frontend
+        xdotool type --delay 150 BRA 2>/dev/null || true
+        wait_for '[ "$(cat "$work/arcade/Crawlex/data/initials.dat" 2>/dev/null)" = $'"'"'BRA\r'"'"' ]' ||
+            { echo "the initials did not reach Crawlex's initials file" >&2; exit 1; }
+        sleep 1
+        shot carousel-best-score
+    else
+        # A game that scored nothing keeps the front-end's "???".
+        wait_for '[ -f "$work/arcade/$name/data/initials.dat" ]' ||
+            { echo "no initials file for $name after the rescan" >&2; exit 1; }
+    fi
 done
-[ "$(size "$work/arcade/Crawlex/data/hiscore.dat")" -eq 4 ] || { echo "Crawlex wrote no best score" >&2; exit 1; }
-[ "$(cat "$work/arcade/Crawlex/data/initials.dat")" = $'???\r' ] || { echo "no initials file after the rescan" >&2; exit 1; }
+
+sorted=$(printf '%s\n' "${seen[@]}" | sort | tr '\n' ' ')
+[ "$sorted" = "Crawlex Rockburst Skyraid " ] || { echo "the games started were: $sorted" >&2; exit 1; }
 
 # The front-end is back: it ends on Escape and OK.
-sleep 1
 quit_frontend
-echo "arcade road smoke test passed"
+echo "${SECONDS}s: arcade road smoke test passed"
