@@ -54,19 +54,33 @@ wait_for() {
     done
     return 1
 }
-# The front-end's screen has drawn something (it is back and focused).
-frontend_shows() {
+# How many pixels of the screen have exactly the colour $1.
+pixels_of() {
+    import -window root "$work/check.png" 2>/dev/null || true
+    convert "$work/check.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+# The front-end's game select takes input: its button labels are drawn, in
+# yellow (none are drawn while the console zooms).
+frontend_ready() {
     focus_frontend
-    [ "$(colours_on_screen "$work/check.png")" -ge 16 ]
+    [ "$(pixels_of 'rgb(250,250,0)')" -ge 100 ]
+}
+# The front-end asks for initials: "- New Top Score! -" in its own yellow.
+initials_asked() {
+    focus_frontend
+    [ "$(pixels_of 'rgb(250,250,10)')" -ge 100 ]
 }
 
-# Clicks skip the splash and the console's zoom.
-wait_for frontend_shows || { echo "the front-end showed nothing" >&2; exit 1; }
-for _ in 1 2 3; do
+# Clicks skip the splash and the console's zoom; a click there does nothing
+# in the game select.
+skip_intro() {
+    focus_frontend
     xdotool mousemove --window "$window" 320 60 click 1 2>/dev/null || true
-    sleep 0.5
-done
-sleep 1
+    sleep 0.3
+    frontend_ready
+}
+wait_for skip_intro || { echo "the front-end's game select did not show" >&2; exit 1; }
 echo "${SECONDS}s: the front-end shows its carousel"
 
 # Crawlex: Escape leaves the splash, "Start Game" starts play, and the ship
@@ -95,6 +109,7 @@ seen=()
 for step in 0 1 2; do
     focus_frontend
     if [ "$step" -gt 0 ]; then
+        wait_for frontend_ready || { echo "the front-end's game select did not come back" >&2; exit 1; }
         xdotool key --clearmodifiers Right 2>/dev/null || true
         sleep 1.5  # the carousel's scroll
     fi
@@ -128,21 +143,20 @@ for step in 0 1 2; do
     [ -z "$(window_of "$name")" ] || { echo "$name did not quit on Escape" >&2; exit 1; }
     alive || { echo "the front-end ended with $name" >&2; cat "$work/program.log" >&2; exit 1; }
     [ "$(size "$work/arcade/$name/data/hiscore.dat")" -eq 4 ] || { echo "$name wrote no best score" >&2; exit 1; }
-    wait_for frontend_shows || { echo "the front-end did not come back after $name" >&2; exit 1; }
-    echo "${SECONDS}s: the front-end is back after $name"
+    echo "${SECONDS}s: $name ended"
 
     if [ "$name" = Crawlex ]; then
         best=$(od -An -t d4 -N4 "$work/arcade/Crawlex/data/hiscore.dat" | tr -d ' ')
         echo "${SECONDS}s: Crawlex best score: $best"
         [ "$best" -gt 0 ] || { echo "the game of Crawlex scored nothing" >&2; exit 1; }
         # The new best score asks for initials: three letters end the entry.
-        sleep 1.5
+        wait_for initials_asked || { echo "the front-end did not ask for initials" >&2; exit 1; }
         shot initials-asked
         focus_frontend
         xdotool type --delay 150 BRA 2>/dev/null || true
         wait_for '[ "$(cat "$work/arcade/Crawlex/data/initials.dat" 2>/dev/null)" = $'"'"'BRA\r'"'"' ]' ||
             { echo "the initials did not reach Crawlex's initials file" >&2; exit 1; }
-        sleep 1
+        wait_for frontend_ready || { echo "the front-end's game select did not come back" >&2; exit 1; }
         shot carousel-best-score
     else
         # A game that scored nothing keeps the front-end's "???".
