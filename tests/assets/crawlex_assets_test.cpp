@@ -149,18 +149,12 @@ TEST(CrawlexSheet, MushroomShrinksWithDamage) {
 }
 
 TEST(CrawlexPictures, SizesAndShapes) {
-    struct Case { const char* file; int w, h; } cases[] = {
+    expect_sizes(kDir, {
         {"graphx/crawlex_bg.png", 640, 480},
         {"graphx/pointer.png", 18, 18},
         {"data/screenshot.png", 200, 150},
         {"icon.png", 64, 64},
-    };
-    for (const Case& c : cases) {
-        Picture p = read_png(kDir + c.file);
-        ASSERT_TRUE(p.ok()) << c.file;
-        EXPECT_EQ(p.width, c.w) << c.file;
-        EXPECT_EQ(p.height, c.h) << c.file;
-    }
+    });
     Picture pointer = read_png(kDir + "graphx/pointer.png");
     ASSERT_TRUE(pointer.ok());
     EXPECT_TRUE(pointer.opaque(0, 0)) << "the pointer's tip is its top-left pixel";
@@ -199,21 +193,14 @@ TEST(CrawlexFiles, InfoDatHasThreeCrLfLines) {
 
 TEST(CrawlexSounds, EffectsFitTheirRoles) {
     // Length bounds in seconds: shots short, jingles and blasts longer.
-    struct Case { const char* name; float min_s, max_s; } cases[] = {
+    for (const SoundRole& c : std::initializer_list<SoundRole>{
         {"p1shot", 0.05f, 0.3f}, {"p2shot", 0.05f, 0.3f}, {"thump", 0.05f, 0.3f},
         {"shroom", 0.03f, 0.2f}, {"bonus", 0.15f, 0.6f}, {"explode", 0.6f, 2.0f},
         {"x1life", 0.3f, 1.2f}, {"stage", 0.8f, 2.5f}, {"spider", 0.2f, 1.2f},
         {"scorpion", 0.2f, 1.2f}, {"flea", 0.3f, 1.5f}, {"mosquito", 0.3f, 1.5f},
-    };
-    for (const Case& c : cases) {
-        Sound s = read_ogg(kDir + "data/" + c.name + ".ogg");
-        ASSERT_TRUE(s.ok()) << c.name;
-        EXPECT_EQ(s.rate, 44100) << c.name;
-        EXPECT_GE(s.seconds(), c.min_s) << c.name;
-        EXPECT_LE(s.seconds(), c.max_s) << c.name;
-        EXPECT_GT(s.rms(), 0.04f) << c.name << " is nearly silent";
-        EXPECT_LT(s.peak(), 1.0f) << c.name << " clips";
-        EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name << " has DC";
+    }) {
+        const Sound s = expect_fits(kDir + "data/" + std::string(c.name) + ".ogg", c, 0.04f);
+        if (!s.ok()) continue;
         // Faded in and out: no click at either end.
         EXPECT_LT(std::fabs(s.samples.front()), 0.05f) << c.name;
         EXPECT_LT(std::fabs(s.samples.back()), 0.05f) << c.name;

@@ -1,9 +1,11 @@
 // Reads generated pictures and sounds back for the asset tests.
 #pragma once
+#include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,40 @@ inline float seam_step(const Sound& s) {
     for (int c = 0; c < s.channels; ++c)
         m = std::max(m, std::fabs(s.samples[static_cast<size_t>(c)] - s.samples[last + static_cast<size_t>(c)]));
     return m;
+}
+
+// A picture the build made and its size in pixels.
+struct PictureSize {
+    const char* file;
+    int w, h;
+};
+inline void expect_sizes(const std::string& dir, std::initializer_list<PictureSize> cases) {
+    for (const PictureSize& c : cases) {
+        Picture p = read_png(dir + c.file);
+        ASSERT_TRUE(p.ok()) << c.file;
+        EXPECT_EQ(p.width, c.w) << c.file;
+        EXPECT_EQ(p.height, c.h) << c.file;
+    }
+}
+
+// A sound effect or tune fit for its role: decodes at 44.1 kHz, lasts
+// between min_s and max_s seconds, is not nearly silent (RMS above
+// min_rms), never clips and has no DC offset.
+struct SoundRole {
+    const char* name;
+    float min_s, max_s;
+};
+inline Sound expect_fits(const std::string& path, const SoundRole& c, float min_rms) {
+    Sound s = read_ogg(path);
+    EXPECT_TRUE(s.ok()) << c.name;
+    if (!s.ok()) return s;
+    EXPECT_EQ(s.rate, 44100) << c.name;
+    EXPECT_GE(s.seconds(), c.min_s) << c.name;
+    EXPECT_LE(s.seconds(), c.max_s) << c.name;
+    EXPECT_GT(s.rms(), min_rms) << c.name << " is nearly silent";
+    EXPECT_LT(s.peak(), 1.0f) << c.name << " clips";
+    EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name << " has DC";
+    return s;
 }
 
 }  // namespace asset_test

@@ -33,20 +33,11 @@ std::pair<int, int> opaque_in(const Picture& p, const Rect& r) {
 }  // namespace
 
 TEST(FrontendPictures, Sizes) {
-    struct Case {
-        const char* file;
-        int w, h;
-    } cases[] = {
+    expect_sizes(kDir, {
         {"graphx/arcade.png", 640, 480},
         {"graphx/arcadebkdrop.png", 640, 480},
         {"icon.png", 64, 64},
-    };
-    for (const Case& c : cases) {
-        Picture p = read_png(kDir + c.file);
-        ASSERT_TRUE(p.ok()) << c.file;
-        EXPECT_EQ(p.width, c.w) << c.file;
-        EXPECT_EQ(p.height, c.h) << c.file;
-    }
+    });
     // The logo of the splash stands whole on the screen about (320, 220).
     Picture logo = read_png(kDir + "graphx/bnlogo.png");
     ASSERT_TRUE(logo.ok());
@@ -104,22 +95,11 @@ TEST(FrontendPictures, TheBackdropFillsTheScreen) {
 }
 
 TEST(FrontendSounds, EachDecodesAndFitsItsRole) {
-    struct Case {
-        const char* name;
-        float min_s, max_s;
-    } cases[] = {
+    for (const SoundRole& c : std::initializer_list<SoundRole>{
         {"click_button", 0.03f, 0.4f}, {"game_select", 0.05f, 0.6f}, {"abort_error", 0.1f, 1.0f},
         {"alert_open", 0.2f, 1.5f},    {"bn_intro", 0.5f, 6.0f},     {"bn_arcade1", 16.0f, 180.0f},
-    };
-    for (const Case& c : cases) {
-        Sound s = read_ogg(kDir + "Config/" + c.name + ".ogg");
-        ASSERT_TRUE(s.ok()) << c.name;
-        EXPECT_EQ(s.rate, 44100) << c.name;
-        EXPECT_GE(s.seconds(), c.min_s) << c.name;
-        EXPECT_LE(s.seconds(), c.max_s) << c.name;
-        EXPECT_GT(s.rms(), 0.03f) << c.name << " is nearly silent";
-        EXPECT_LT(s.peak(), 1.0f) << c.name << " clips";
-        EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name << " has DC";
+    }) {
+        expect_fits(kDir + "Config/" + std::string(c.name) + ".ogg", c, 0.03f);
     }
     // The music loops for as long as the arcade runs: its end joins its
     // start without a jump.

@@ -30,22 +30,13 @@ Box opaque_box(const Picture& p) {
 }  // namespace
 
 TEST(RockburstPictures, Sizes) {
-    struct Case {
-        const char* file;
-        int w, h;
-    } cases[] = {
+    expect_sizes(kDir, {
         {"graphx/rk3d_bkgr.png", 640, 480},   {"graphx/rk3d_ship.png", 31, 33},     {"graphx/rk3d_fire.png", 9, 14},
         {"graphx/rk3d_star.png", 28, 26},     {"graphx/rk3d_frag.png", 34, 26},     {"graphx/rk3d_ufo.png", 31, 14},
         {"graphx/rk3d_planet.png", 304, 178}, {"graphx/rk3d_moon.png", 511, 52},    {"graphx/rk3d_asteroid.png", 74, 73},
         {"graphx/rb3d_classic.png", 371, 31}, {"graphx/pointer_3d.png", 49, 46},    {"data/screenshot.png", 200, 150},
         {"icon.png", 64, 64},
-    };
-    for (const Case& c : cases) {
-        Picture p = load(c.file);
-        ASSERT_TRUE(p.ok()) << c.file;
-        EXPECT_EQ(p.width, c.w) << c.file;
-        EXPECT_EQ(p.height, c.h) << c.file;
-    }
+    });
 }
 
 // The game tints these with a colour, or with the eye colours in 3D: they

@@ -22,17 +22,11 @@ double mean_level(const Picture& p, int x0, int y0, int w, int h) {
 }  // namespace
 
 TEST(SkyraidPictures, Sizes) {
-    struct Case { const char* file; int w, h; } cases[] = {
+    expect_sizes(kDir, {
         {"graphx/sk3D_sprites.png", 614, 249}, {"graphx/skcl_title.png", 414, 173},
         {"graphx/skcl_bkdrop.png", 640, 480},  {"data/screenshot.png", 200, 150},
         {"icon.png", 64, 64},
-    };
-    for (const Case& c : cases) {
-        Picture p = read_png(kDir + c.file);
-        ASSERT_TRUE(p.ok()) << c.file;
-        EXPECT_EQ(p.width, c.w) << c.file;
-        EXPECT_EQ(p.height, c.h) << c.file;
-    }
+    });
 }
 
 // The 3D modes tint the title with the eye colours: it holds greys only,
@@ -72,20 +66,13 @@ TEST(SkyraidFiles, InfoDatHasThreeCrLfLines) {
 }
 
 TEST(SkyraidSounds, EffectsFitTheirRoles) {
-    struct Case { const char* name; float min_s, max_s; } cases[] = {
+    for (const SoundRole& c : std::initializer_list<SoundRole>{
         {"shoot", 0.05f, 0.3f},   {"warpin", 0.8f, 2.0f},   {"alienhit", 0.1f, 0.5f},
         {"thud", 0.05f, 0.4f},    {"explode", 0.8f, 2.0f},  {"hiscore", 0.3f, 1.0f},
         {"ufohit", 0.4f, 1.2f},   {"blockhit", 0.4f, 1.2f}, {"rebirth", 0.4f, 1.2f},
-    };
-    for (const Case& c : cases) {
-        Sound s = read_ogg(kDir + "data/" + c.name + ".ogg");
-        ASSERT_TRUE(s.ok()) << c.name;
-        EXPECT_EQ(s.rate, 44100) << c.name;
-        EXPECT_GE(s.seconds(), c.min_s) << c.name;
-        EXPECT_LE(s.seconds(), c.max_s) << c.name;
-        EXPECT_GT(s.rms(), 0.04f) << c.name << " is nearly silent";
-        EXPECT_LT(s.peak(), 1.0f) << c.name << " clips";
-        EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name << " has DC";
+    }) {
+        const Sound s = expect_fits(kDir + "data/" + std::string(c.name) + ".ogg", c, 0.04f);
+        if (!s.ok()) continue;
         EXPECT_LT(std::fabs(s.samples.front()), 0.05f) << c.name;
         EXPECT_LT(std::fabs(s.samples.back()), 0.05f) << c.name;
     }

@@ -103,6 +103,23 @@ no_window() {
     exit 1
 }
 
+# wait_for_window TITLE NAME: sets $window once the started program's
+# 640x480 window whose title holds TITLE is there, answering with OK any
+# message box it shows first (Crawlex's notice with fewer than two pads).
+wait_for_window() {
+    window=""
+    local until=$((SECONDS + window_wait)) box
+    while [ $SECONDS -lt $until ]; do
+        alive || ended_early "$2"
+        window=$(window_of "$1")
+        [ -n "$window" ] && return 0
+        box=$(box_of "$1")
+        [ -n "$box" ] && answer_box "$box"
+        sleep 0.25
+    done
+    no_window "$2"
+}
+
 # The front-end's window title, as xwininfo shows it.
 frontend_title="\"Brindle Arcade - v1.19\":"
 
@@ -115,15 +132,7 @@ start_frontend() {
     find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
     start_xvfb
     run_program "$work/arcade/brindle-arcade"
-    window=""
-    local until=$((SECONDS + window_wait))
-    while [ $SECONDS -lt $until ]; do
-        alive || ended_early "the front-end"
-        window=$(window_of "$frontend_title")
-        [ -n "$window" ] && break
-        sleep 0.25
-    done
-    [ -n "$window" ] || no_window "the front-end"
+    wait_for_window "$frontend_title" "the front-end"
     xdotool windowfocus "$window" 2>/dev/null || true
 }
 

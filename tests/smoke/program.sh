@@ -36,19 +36,7 @@ write_window_settings
 start_xvfb
 run_program "$work/arcade/$name/$name"
 
-# A game may first show a notice box (Crawlex with fewer than two pads); OK
-# it until the 640x480 window is there.
-window=""
-until=$((SECONDS + window_wait))
-while [ $SECONDS -lt $until ]; do
-    alive || ended_early "$name"
-    window=$(window_of "$name")
-    [ -n "$window" ] && break
-    box=$(box_of "$name")
-    [ -n "$box" ] && answer_box "$box"
-    sleep 0.5
-done
-[ -n "$window" ] || no_window "$name"
+wait_for_window "$name" "$name"
 
 # Without a window manager nothing gives the game the focus back after the
 # notice; an unfocused game stands still, as it should. Look at the screen
