@@ -13,21 +13,20 @@ int load_settings() {
     const char* path = "config\\settings.cfg";
     if (GetPathType(path) == PathType::File) {
         if (TStream in = OpenFileForReading(path)) {
-            int f[17];
-            for (int& v : f) v = in.ReadInt();
+            int f[17] = {};
+            int n = 0;
+            while (n < 17 && !in.Eof()) f[n++] = in.ReadInt();
             TIO::Close(in);
-            windowed = f[2];
-            gp_l = static_cast<float>(f[8]);
-            gp_r = static_cast<float>(f[9]);
-            gp_u = static_cast<float>(f[10]);
-            gp_d = static_cast<float>(f[11]);
-            gp1_l = static_cast<float>(f[12]);
-            gp1_r = static_cast<float>(f[13]);
-            gp1_u = static_cast<float>(f[14]);
-            gp1_d = static_cast<float>(f[15]);
+            // A file cut short keeps the values it does not hold: a pad
+            // calibration read as 0 would take a centred stick, or no pad
+            // at all, for a held direction.
+            if (n > 2) windowed = f[2];
+            float* const calibration[] = {&gp_l, &gp_r, &gp_u, &gp_d, &gp1_l, &gp1_r, &gp1_u, &gp1_d};
+            for (int i = 0; i < 8; ++i)
+                if (n > 8 + i) *calibration[i] = static_cast<float>(f[8 + i]);
             // Only 0 and 1 are depth codes; anything else would make no
             // display depth (and may overflow the depth's arithmetic).
-            g_dpth = (f[16] == 1) ? 1 : 0;
+            if (n > 16) g_dpth = (f[16] == 1) ? 1 : 0;
         }
     }
     SetCurrentFolder(saved);

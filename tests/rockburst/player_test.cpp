@@ -226,3 +226,19 @@ TEST_F(ShipTest, RespawnedShipStandsStillInTheMiddle) {
 }
 
 }  // namespace
+
+// A settings file cut short before the pad calibration leaves the ship still
+// when no pad is there (no turning, no thrust): a missing calibration is not
+// read as 0, which an absent pad's axis would match as a held direction.
+TEST(ShipAlone, AShortSettingsFileLeavesTheShipStillWithoutAPad) {
+    RockburstHarness h(false);
+    h.write_ints(h.root / "Config" / "settings.cfg", {0, 0, 1});  // a window, then cut short
+    h.start_past_splash();
+    h.click_item(0);
+    ASSERT_EQ(game_state, kStatePlay);
+    ASSERT_EQ(platform::CountGamePads(), 0);
+    h.frames(30);
+    EXPECT_EQ(player->rotation, 0.0f);
+    EXPECT_EQ(player->speed, 0.0f) << "the ship thrusts on its own";
+    EXPECT_EQ(player->thrust_on, 0);
+}

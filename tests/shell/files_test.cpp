@@ -227,9 +227,11 @@ TEST(SettingsReader, MissingShortOrFolderFilesKeepWhatTheyMust) {
     const std::vector<Case> cases = {
         {"no file: full screen, 16 bits, default pads", "-", 0, 0, -1, 1},
         {"a folder of that name", "dir", 0, 0, -1, 1},
-        // Missing fields read as 0.
-        {"three fields", std::string("\0\0\0\0\0\0\0\0\x01\0\0\0", 12), 1, 0, 0, 0},
-        {"empty file", "", 0, 0, 0, 0},
+        // A file cut short keeps what it does not hold: a pad calibration of
+        // 0 would read an absent pad as a held direction.
+        {"three fields", std::string("\0\0\0\0\0\0\0\0\x01\0\0\0", 12), 1, 0, -1, 1},
+        {"empty file", "", 0, 0, -1, 1},
+        {"cut inside the pad fields", ints({0, 0, 1, 0, 10, 10, 0, 0, -3, 3}), 1, 0, -3, 1},
         // Depth codes no program writes count as 16 bits; nothing overflows.
         {"depth code 2", ints({0, 0, 0, 0, 0, 0, 0, 0, -1, 1, -1, 1, -1, 1, -1, 1, 2}), 0, 0, -1, 1},
         {"huge depth code", ints({0, 0, 0, 0, 0, 0, 0, 0, -1, 1, -1, 1, -1, 1, -1, 1, 0x7FFFFFFF}), 0, 0, -1, 1},
