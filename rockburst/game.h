@@ -18,7 +18,7 @@ void run_frame();
 // The exit sequence: stops the music, writes the 3D-mode file, waits, writes
 // the best-score file and ends the program (EndProgram does not return).
 [[noreturn]] void shut_down();
-// start_up, frames until the end condition, shut_down.
+// start_up, frames until quit_flag, shut_down.
 [[noreturn]] void run();
 
 // One frame of play (state 2).
