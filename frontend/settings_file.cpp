@@ -13,7 +13,9 @@ using namespace platform;
 namespace {
 
 const char* const kSettingsPath = "Config/settings.cfg";
+constexpr int kFields = 18;
 
+// The values of a new file; the calibration is the record's own start value.
 void set_defaults() {
     settings.bbr = 255;
     settings.d_win = 1;
@@ -23,17 +25,23 @@ void set_defaults() {
     settings.s_val = kTopVolumeStep;
     settings.m_val = kTopVolumeStep;
     settings.cur_game = 0;
+    const settings_tag fresh;
+    for (float settings_tag::*f : {&settings_tag::gp_l, &settings_tag::gp_r, &settings_tag::gp_u, &settings_tag::gp_d,
+                                   &settings_tag::gp1_l, &settings_tag::gp1_r, &settings_tag::gp1_u, &settings_tag::gp1_d})
+        settings.*f = fresh.*f;
 }
 
 // Values that index a table or give a colour are kept in range, whatever a
-// damaged or foreign file held; the calibration stays as written.
+// damaged or foreign file held; the calibration stays as written. The two
+// display codes keep the meaning the games give them: any `d_win` but 0 is
+// a window, any `g_dpth` but 1 is 16 bits.
 void clamp_values() {
     settings.s_val = std::clamp(settings.s_val, 0, kTopVolumeStep);
     settings.m_val = std::clamp(settings.m_val, 0, kTopVolumeStep);
-    settings.d_win = std::clamp(settings.d_win, 0, 1);
+    settings.d_win = settings.d_win != 0 ? 1 : 0;
     settings.b_drp = std::clamp(settings.b_drp, 0, 1);
     settings.a_skin = std::clamp(settings.a_skin, 0, 1);
-    settings.g_dpth = std::clamp(settings.g_dpth, 0, 1);
+    settings.g_dpth = settings.g_dpth == 1 ? 1 : 0;
     settings.bbr = std::clamp(settings.bbr, 0, 255);
     settings.cur_game = std::max(settings.cur_game, 0);
 }
@@ -59,25 +67,22 @@ void settings_tag::load_file() {
         set_defaults();
         return;
     }
+    // A file cut short keeps the defaults for the values it does not hold,
+    // as the games do: a calibration read as 0 would take a centred stick,
+    // or no pad at all, for a held direction.
+    set_defaults();
+    int f[kFields] = {};
+    int n = 0;
+    while (n < kFields && in.Eof() == 0) f[n++] = in.ReadInt();
     settings_tag& s = settings;
-    in.ReadInt();  // reserved
-    s.b_drp = in.ReadInt();
-    s.d_win = in.ReadInt();
-    s.a_skin = in.ReadInt();
-    s.s_val = in.ReadInt();
-    s.m_val = in.ReadInt();
-    s.cur_game = in.ReadInt();
-    in.ReadInt();  // reserved
-    s.gp_l = static_cast<float>(in.ReadInt());
-    s.gp_r = static_cast<float>(in.ReadInt());
-    s.gp_u = static_cast<float>(in.ReadInt());
-    s.gp_d = static_cast<float>(in.ReadInt());
-    s.gp1_l = static_cast<float>(in.ReadInt());
-    s.gp1_r = static_cast<float>(in.ReadInt());
-    s.gp1_u = static_cast<float>(in.ReadInt());
-    s.gp1_d = static_cast<float>(in.ReadInt());
-    s.g_dpth = in.ReadInt();
-    s.bbr = in.ReadInt();
+    // Integers 1 and 8 are reserved.
+    int* const ints[8] = {nullptr, &s.b_drp, &s.d_win, &s.a_skin, &s.s_val, &s.m_val, &s.cur_game, nullptr};
+    for (int i = 0; i < n && i < 8; ++i)
+        if (ints[i]) *ints[i] = f[i];
+    float* const calibration[] = {&s.gp_l, &s.gp_r, &s.gp_u, &s.gp_d, &s.gp1_l, &s.gp1_r, &s.gp1_u, &s.gp1_d};
+    for (int i = 8; i < n && i < 16; ++i) *calibration[i - 8] = static_cast<float>(f[i]);
+    if (n > 16) s.g_dpth = f[16];
+    if (n > 17) s.bbr = f[17];
     in.Close();
     clamp_values();
 }

@@ -8,6 +8,8 @@
 #include "../run_unprivileged.h"
 #include "frontend/globals.h"
 #include "harness.h"
+#include "platform/file.h"
+#include "shell/shell.h"
 
 using namespace frontend;
 
@@ -97,11 +99,13 @@ TEST(SettingsFile, ValuesOutOfRangeAreClampedOnLoadAndSavedClamped) {
         int expected;  // as loaded and as saved again
     };
     const std::vector<Case> cases = {
-        {"backdrop flag above 1", 1, 5, 1},       {"display flag below 0", 2, -3, 0},
+        {"backdrop flag above 1", 1, 5, 1},       {"display flag below 0 is a window", 2, -3, 1},
+        {"display flag above 1 is a window", 2, 7, 1},
         {"skin flag above 1", 3, 2, 1},           {"sound step above 10", 4, 11, 10},
         {"sound step below 0", 4, -1, 0},         {"music step far above", 5, 1000000, 10},
         {"music step far below", 5, -2147483647 - 1, 0}, {"current game below 0", 6, -4, 0},
-        {"current game beyond any list stays", 6, 40, 40}, {"depth code above 1", 16, 2, 1},
+        {"current game beyond any list stays", 6, 40, 40}, {"depth code above 1 is 16 bits", 16, 2, 0},
+        {"depth code below 0 is 16 bits", 16, -1, 0},
         {"brightness above 255", 17, 300, 255},    {"brightness below 0", 17, -20, 0},
         {"calibration kept as written", 8, 5, 5},
     };
@@ -119,17 +123,74 @@ TEST(SettingsFile, ValuesOutOfRangeAreClampedOnLoadAndSavedClamped) {
     }
 }
 
-TEST(SettingsFile, AShortFileReadsItsMissingIntegersAsZero) {
+// A file cut short keeps the defaults of a new file for every value it
+// does not hold, and the next save writes them: no calibration of 0, no
+// black backdrop, no silence.
+TEST(SettingsFile, AShortFileKeepsTheDefaultsForTheValuesItDoesNotHold) {
+    const std::vector<int> defaults = FrontendHarness::default_fields();
+    const std::vector<int> written = {0, 1, 0, 1, 3, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 135};
+    for (std::size_t held : {0u, 2u, 8u, 9u, 16u, 17u}) {
+        SCOPED_TRACE(held);
+        FrontendHarness h;
+        h.write_settings(std::vector<int>(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(held)));
+        settings = settings_tag{};
+        settings_tag::load_file();
+        std::vector<int> expected = defaults;
+        std::copy(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(held), expected.begin());
+        EXPECT_EQ(fields_of_record(), expected);
+        settings_tag::save_file();
+        EXPECT_EQ(h.read_settings(), expected);
+    }
+
+    // An integer cut short reads its missing bytes as 0.
     FrontendHarness h;
     h.write_bytes("Config/settings.cfg", std::string("\0\0\0\0\1\0\0\0\1\0\0\0\0\0\0\0\6\0", 18));
     settings_tag::load_file();
     EXPECT_EQ(settings.b_drp, 1);
     EXPECT_EQ(settings.d_win, 1);
     EXPECT_EQ(settings.a_skin, 0);
-    EXPECT_EQ(settings.s_val, 6);  // an integer cut short: its missing bytes are 0
-    EXPECT_EQ(settings.m_val, 0);
-    EXPECT_EQ(settings.gp_l, 0.0f);
-    EXPECT_EQ(settings.bbr, 0);
+    EXPECT_EQ(settings.s_val, 6);
+    EXPECT_EQ(settings.m_val, 10);
+    EXPECT_EQ(settings.gp_l, -1.0f);
+    EXPECT_EQ(settings.bbr, 255);
+}
+
+// What the front-end saves from a damaged or foreign file, the games read as
+// they read the file before: a window stays a window, 16 bits stay 16 bits.
+TEST(SettingsFile, TheDisplayCodesSavedMeanToTheGamesWhatTheyMeantBefore) {
+    struct Case {
+        int d_win, g_dpth;
+        int saved_d_win, saved_g_dpth;
+    };
+    const std::vector<Case> cases = {{-3, 2, 1, 0},  {0, -1, 0, 0}, {1, 1, 1, 1},
+                                     {2, 0, 1, 0},   {0, 1, 0, 1},  {-2147483647 - 1, 2147483647, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.d_win) + " " + std::to_string(c.g_dpth));
+        FrontendHarness h;
+        std::filesystem::create_directories(h.root / "Game");
+        std::vector<int> fields = FrontendHarness::default_fields();
+        fields[2] = c.d_win;
+        fields[16] = c.g_dpth;
+        h.write_settings(fields);
+        // A game in Game/ reads the file before the front-end has run ...
+        auto game_reads = [&h] {
+            shell::reset_state();
+            platform::SetCurrentFolder((h.root / "Game").string());
+            shell::load_settings();
+            platform::SetCurrentFolder(h.root.string());
+            return std::pair{shell::windowed != 0, shell::g_dpth};
+        };
+        const auto before = game_reads();
+        // ... and after the front-end has loaded and saved it.
+        settings = settings_tag{};
+        settings_tag::load_file();
+        settings_tag::save_file();
+        const std::vector<int> saved = h.read_settings();
+        EXPECT_EQ(saved[2], c.saved_d_win);
+        EXPECT_EQ(saved[16], c.saved_g_dpth);
+        EXPECT_EQ(game_reads(), before);
+    }
+    shell::reset_state();
 }
 
 TEST(SettingsFile, AFolderInPlaceOfTheFileKeepsTheDefaultsAndIsLeftAlone) {
