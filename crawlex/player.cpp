@@ -30,8 +30,10 @@ void fire(player_tag& p, const TSound& sound) {
 }
 
 // Pad `pad` moves the ship one step for each direction held at exactly its
-// calibrated deflection; each test reads the axis anew.
+// calibrated deflection; each test reads the axis anew. A pad that is not
+// connected moves nothing.
 void move_with_pad(player_tag& p, int pad, float left, float right, float up, float down) {
+    if (!shell::pad_connected(pad)) return;
     if (PadAxisX(pad) == left) p.x -= kStep;
     if (PadAxisX(pad) == right) p.x += kStep;
     if (PadAxisY(pad) == up) p.y -= kStep;

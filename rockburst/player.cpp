@@ -36,10 +36,12 @@ int player_tag::reset(int new_game) {
 }
 
 int player_tag::get_inputs() {
-    if (IsKeyHeld(kKeyLeft) || PadAxisX(0) == gp_l) rotation -= 4;
-    if (IsKeyHeld(kKeyRight) || PadAxisX(0) == gp_r) rotation += 4;
+    // The pad's directions count only while the pad is there.
+    const bool pad = shell::pad_connected(0);
+    if (IsKeyHeld(kKeyLeft) || (pad && PadAxisX(0) == gp_l)) rotation -= 4;
+    if (IsKeyHeld(kKeyRight) || (pad && PadAxisX(0) == gp_r)) rotation += 4;
 
-    if (IsKeyHeld(kKeyUp) || PadAxisY(0) == gp_u) {
+    if (IsKeyHeld(kKeyUp) || (pad && PadAxisY(0) == gp_u)) {
         if (thrust_on == 0) {
             play_sfx(snd_thrust);
             thrust_on = 1;

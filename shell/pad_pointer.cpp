@@ -1,5 +1,6 @@
 // The first game pad moves the mouse pointer, one step per frame for each
-// direction held (the axis reading equals the calibration value).
+// direction held (the axis reading equals the calibration value), while it
+// is connected.
 #include "platform/platform.h"
 #include "shell/shell.h"
 
@@ -7,7 +8,10 @@ namespace shell {
 
 using namespace platform;
 
+bool pad_connected(int pad) { return pad >= 0 && CountGamePads() > pad; }
+
 int pad_pointer() {
+    if (!pad_connected(0)) return 0;
     const int step = config().pointer_step;
     menu_x = PointerX();
     menu_y = PointerY();

@@ -139,6 +139,10 @@ int play_loop();
 // quit_flag is set nothing waits.
 int pause_when_suspended();
 
+// True while pad `pad` (from 0) is connected. A pad that is not there reads
+// 0.0 on both axes, which a calibration of 0 would take for a held
+// direction: the games read a pad's directions only while it is there.
+bool pad_connected(int pad);
 int pad_pointer();
 int draw_scan_lines(int level);
 // 0 reads the best score from data/hiscore.dat, anything else writes it.

@@ -43,11 +43,13 @@ int player_tag::get_inputs() {
         x = static_cast<float>(PointerX());
         TSystemDriver::MoveMouse(TruncateToInt(x), 440);
     }
-    if (IsKeyHeld(kKeyLeft) != 0 || PadAxisX(0) == gp_l) {
+    // The pad's directions count only while the pad is there.
+    const bool pad = shell::pad_connected(0);
+    if (IsKeyHeld(kKeyLeft) != 0 || (pad && PadAxisX(0) == gp_l)) {
         x -= 4.0f;
         TSystemDriver::MoveMouse(TruncateToInt(x), 440);
     }
-    if (IsKeyHeld(kKeyRight) != 0 || PadAxisX(0) == gp_r) {
+    if (IsKeyHeld(kKeyRight) != 0 || (pad && PadAxisX(0) == gp_r)) {
         x += 4.0f;
         TSystemDriver::MoveMouse(TruncateToInt(x), 440);
     }

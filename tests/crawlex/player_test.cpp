@@ -6,6 +6,7 @@
 #include "crawlex/globals.h"
 #include "crawlex/player.h"
 #include "harness.h"
+#include "support/zero_calibrations.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 
@@ -62,6 +63,33 @@ TEST(Player, OnePlayerShipFollowsThePointerInsideItsArea) {
         // The pointer is put back on the ship.
         EXPECT_EQ(platform::PointerX(), static_cast<int>(c.x));
         EXPECT_EQ(platform::PointerY(), static_cast<int>(c.y));
+    }
+}
+
+// Calibrations of 0 and no pad: the absent pads' axes read 0.0, which is no
+// held direction, so neither the pointer nor a ship moves, alone or in
+// versus.
+TEST(Player, ZeroCalibrationsWithoutAPadMoveNoShip) {
+    for (const auto& c : brindle_test::zero_calibrations()) {
+        SCOPED_TRACE(c.name);
+        CrawlexHarness h;
+        h.write_settings(c.fields);
+        start_game(h);
+        ASSERT_EQ(platform::CountGamePads(), 0);
+        for (int v : {0, 1}) {
+            SCOPED_TRACE(v == 0 ? "one player" : "versus");
+            versus = v;
+            pt::MoveMouseTo(300, 430);
+            p1->x = 300;
+            p1->y = 430;
+            p2->x = 400;
+            p2->y = 430;
+            for (int i = 0; i < 10; ++i) p1->get_inputs();
+            EXPECT_EQ(p1->x, 300.0f);
+            EXPECT_EQ(p1->y, 430.0f);
+            EXPECT_EQ(p2->x, 400.0f);
+            EXPECT_EQ(p2->y, 430.0f);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The ship: thrust and braking, drift and wrap, the fire cooldown with one
 // pending press, the cloak and its sounds, the pause.
 #include "harness.h"
+#include "support/zero_calibrations.h"
 
 using namespace rockburst;
 namespace pt = platform::testing;
@@ -241,4 +242,22 @@ TEST(ShipAlone, AShortSettingsFileLeavesTheShipStillWithoutAPad) {
     EXPECT_EQ(player->rotation, 0.0f);
     EXPECT_EQ(player->speed, 0.0f) << "the ship thrusts on its own";
     EXPECT_EQ(player->thrust_on, 0);
+}
+
+// Calibrations of 0 and no pad: the absent pad's axes read 0.0, which is no
+// held direction, so the ship neither turns nor thrusts.
+TEST(ShipAlone, ZeroCalibrationsWithoutAPadLeaveTheShipStill) {
+    for (const auto& c : brindle_test::zero_calibrations()) {
+        SCOPED_TRACE(c.name);
+        RockburstHarness h(false);
+        h.write_settings(c.fields);
+        h.start_past_splash();
+        h.click_item(0);
+        ASSERT_EQ(game_state, kStatePlay);
+        ASSERT_EQ(platform::CountGamePads(), 0);
+        h.frames(30);
+        EXPECT_EQ(player->rotation, 0.0f);
+        EXPECT_EQ(player->speed, 0.0f);
+        EXPECT_EQ(player->thrust_on, 0);
+    }
 }

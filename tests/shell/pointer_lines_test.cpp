@@ -54,6 +54,16 @@ TEST(PadPointer, EachHeldDirectionMovesOneStepByExactCalibration) {
             EXPECT_EQ(shell::menu_x, 300 + c.dx * step);
             EXPECT_EQ(shell::menu_y, 200 + c.dy * step);
         }
+        // Without a pad the axes read 0.0, which is no held direction
+        // whatever the calibration.
+        SCOPED_TRACE(std::string(v.name) + ": no pad");
+        pt::DetachAllPads();
+        shell::gp_l = shell::gp_u = 0;
+        shell::gp_r = shell::gp_d = 1;
+        TSystemDriver::MoveMouse(300, 200);
+        shell::pad_pointer();
+        EXPECT_EQ(PointerX(), 300);
+        EXPECT_EQ(PointerY(), 200);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "support/zero_calibrations.h"
 
 using namespace skyraid;
 namespace pt = platform::testing;
@@ -81,6 +82,25 @@ TEST(Cannon, ArrowKeysAndThePadMoveFourPixelsAFrame) {
     pt::SetPadAxis(pad, 0, 0.0f);
     h.frame();
     EXPECT_EQ(player->x, 316.0f);
+}
+
+// Calibrations of 0 and no pad: the absent pad's axis reads 0.0, which is no
+// held direction, so the cannon stays where the pointer put it.
+TEST(Cannon, ZeroCalibrationsWithoutAPadLeaveTheCannonStill) {
+    for (const auto& c : brindle_test::zero_calibrations()) {
+        SCOPED_TRACE(c.name);
+        SkyraidHarness h;
+        h.write_settings(c.fields);
+        quiet_play(h);
+        ASSERT_EQ(platform::CountGamePads(), 0);
+        invaders[0]->alive = 1;
+        invaders[0]->y = -500;
+        pt::MoveMouseTo(320, 440);
+        h.frame();
+        h.frames(10);
+        EXPECT_EQ(player->x, 320.0f);
+        EXPECT_EQ(platform::PointerX(), 320);
+    }
 }
 
 // Holding a button fires once; presses during the cooldown wait for it:
