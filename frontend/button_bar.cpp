@@ -2,6 +2,7 @@
 #include "frontend/button_bar.h"
 
 #include "frontend/directory.h"
+#include "frontend/game_records.h"
 #include "frontend/game_safety.h"
 #include "frontend/globals.h"
 #include "frontend/presentation.h"
@@ -68,6 +69,9 @@ bool start_game() {
     music_channel.Stop();
     SleepMillis(500);
     settings_tag::save_file();
+    // The initials shown go with the best score shown: a score the game
+    // saves when the arcade is no longer there to ask is not theirs.
+    note_initials_score(game_dir, started_top_score);
 
     // One file of the game's own folder, started without a shell and with
     // no arguments; its standard handles go nowhere.

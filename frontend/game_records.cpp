@@ -1,5 +1,7 @@
 #include "frontend/game_records.h"
 
+#include <charconv>
+
 #include "platform/file.h"
 #include "platform/list.h"
 #include "platform/text.h"
@@ -11,6 +13,36 @@ using namespace platform;
 namespace {
 
 std::string data_path(const std::string& folder, const char* name) { return folder + "\\data\\" + name; }
+
+// The note after the initials: the best score they were entered for.
+const std::string kScoreNote = "score ";
+
+struct InitialsFile {
+    bool read = false;  // the file opened
+    std::string initials;
+    bool noted = false;  // it names the score the initials go with
+    int score = 0;
+};
+
+// The second line "score N" (N a decimal int); any other second line, or
+// none, is no note: older files held the initials alone.
+bool parse_note(const std::string& line, int& score) {
+    if (line.compare(0, kScoreNote.size(), kScoreNote) != 0) return false;
+    const char* const end = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(line.data() + kScoreNote.size(), end, score);
+    return error == std::errc() && stop == end;
+}
+
+InitialsFile read_initials_file(const std::string& path) {
+    InitialsFile f;
+    if (TStream in = OpenFileForReading(path)) {
+        f.read = true;
+        f.initials = in.ReadLine();
+        f.noted = parse_note(in.ReadLine(), f.score);
+        TIO::Close(in);
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -48,12 +80,10 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
         }
         const int initials_type = GetPathType(initials_path);
         if (initials_type == PathType::File) {
-            if (TStream in = OpenFileForReading(initials_path)) {
-                g->init = in.ReadLine();
-                TIO::Close(in);
-            }
+            const InitialsFile f = read_initials_file(initials_path);
+            if (f.read && (!f.noted || f.score == g->t_sc)) g->init = f.initials;
         } else if (initials_type == PathType::None) {
-            write_initials(folder, g->init);
+            write_initials(folder, g->init, g->t_sc);
         }
     }
     g->b_sc = top_score_line(g->t_sc, g->init);
@@ -61,11 +91,19 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
     return g;
 }
 
-void write_initials(const std::string& folder, const std::string& initials) {
+void write_initials(const std::string& folder, const std::string& initials, int score) {
     if (TStream out = OpenFileForWriting(data_path(folder, "initials.dat"))) {
         out.WriteLine(initials);
+        out.WriteLine(kScoreNote + StringFromInt(score));
         TIO::Close(out);
     }
+}
+
+void note_initials_score(const std::string& folder, int score) {
+    const std::string path = data_path(folder, "initials.dat");
+    if (GetPathType(path) != PathType::File) return;
+    const InitialsFile f = read_initials_file(path);
+    if (f.read && !f.noted) write_initials(folder, f.initials, score);
 }
 
 }  // namespace frontend

@@ -2,7 +2,9 @@
 //   data\info.dat        title, web page path, program file name (LF or CR LF)
 //   data\screenshot.png  the carousel's picture
 //   data\hiscore.dat     the best score the game wrote (optional)
-//   data\initials.dat    whoever set it (optional; "???" until entered)
+//   data\initials.dat    whoever set it (optional; "???" until entered): one
+//                        CR LF line, then, written by this front-end, the
+//                        line "score N" naming the best score they go with
 #pragma once
 #include <memory>
 #include <string>
@@ -15,6 +17,10 @@ namespace frontend {
 // folder is not a game: its data\info.dat and data\screenshot.png must both
 // be files, and info.dat must open. A best-score file that is present gets an
 // initials file ("???") when it has none; anything else is only read.
+// Initials noted for another best score than the file now holds (the game
+// was played outside the arcade, or the arcade closed while it ran) are
+// shown as "???"; a file without that note (one line, as older arcades
+// write it) is shown as it is.
 std::shared_ptr<game_tag> read_game(const std::string& folder);
 
 // The line under the selected game: "Top Score Unavailable" for 0, else
@@ -22,7 +28,15 @@ std::shared_ptr<game_tag> read_game(const std::string& folder);
 std::string top_score_line(int score, const std::string& initials);
 
 // Writes `initials` as one CR LF line to `folder`\data\initials.dat (relative
-// to the current folder). A folder that cannot be written loses them quietly.
-void write_initials(const std::string& folder, const std::string& initials);
+// to the current folder), followed by the line "score " + `score`, the best
+// score they were entered for. A folder that cannot be written loses them
+// quietly.
+void write_initials(const std::string& folder, const std::string& initials, int score);
+
+// Before the game in `folder` runs: initials without a note of their score
+// get the note `score`, the best score shown with them, so that a score the
+// game sets without the arcade seeing it is not shown with them. Initials
+// that already have one, and a missing file, are left alone.
+void note_initials_score(const std::string& folder, int score);
 
 }  // namespace frontend

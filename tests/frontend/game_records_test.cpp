@@ -94,15 +94,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
                     {"data/hiscore.dat", ints({4711})}, {"data/initials.dat", "ABC\r\n"}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 4711, "Top Score: 4711 ... ABC", true, "ABC\r\n"},
+        // Initials noted for the score the file holds are shown; noted for
+        // another (set outside the arcade's sight) they are not. A file
+        // without a note is read as before: its first line.
+        FolderCase{"InitialsNotedForThisScore",
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
+                    {"data/hiscore.dat", ints({1138})}, {"data/initials.dat", "JJ\r\nscore 1138\r\n"}},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 1138, "Top Score: 1138 ... JJ", true,
+                   "JJ\r\nscore 1138\r\n"},
+        FolderCase{"InitialsNotedForAnotherScoreAreNotShown",
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
+                    {"data/hiscore.dat", ints({1138})}, {"data/initials.dat", "J\r\nscore 310\r\n"}},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 1138, "Top Score: 1138 ... ???", true,
+                   "J\r\nscore 310\r\n"},
+        FolderCase{"NegativeScoreNoted",
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
+                    {"data/hiscore.dat", ints({-5})}, {"data/initials.dat", "NEG\r\nscore -5\r\n"}},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", -5, "Top Score: -5 ... NEG", true,
+                   "NEG\r\nscore -5\r\n"},
+        FolderCase{"AnotherSecondLineIsNoNote",
+                   {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot},
+                    {"data/hiscore.dat", ints({1138})}, {"data/initials.dat", "J\r\nscore 31O\r\nscore 310\r\n"}},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 1138, "Top Score: 1138 ... J", true,
+                   "J\r\nscore 31O\r\nscore 310\r\n"},
         FolderCase{"ScoreZeroCreatesInitials",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ints({0})}},
-                   true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, "???\r\n"},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, "???\r\nscore 0\r\n"},
         FolderCase{"ScoreWithoutInitialsCreatesThem",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", ints({90})}},
-                   true, "Crawlex", "games/crawlex.html", "Crawlex", 90, "Top Score: 90 ... ???", true, "???\r\n"},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 90, "Top Score: 90 ... ???", true, "???\r\nscore 90\r\n"},
         FolderCase{"ShortScoreFileReadAsTheGameReadsIt",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", std::string("\x39\x30", 2)}},
-                   true, "Crawlex", "games/crawlex.html", "Crawlex", 12345, "Top Score: 12345 ... ???", true, "???\r\n"},
+                   true, "Crawlex", "games/crawlex.html", "Crawlex", 12345, "Top Score: 12345 ... ???", true, "???\r\nscore 12345\r\n"},
         FolderCase{"ScoreFolderIsNoScore",
                    {{"data/info.dat", kInfoCrLf}, {"data/screenshot.png", kShot}, {"data/hiscore.dat", "<dir>"}},
                    true, "Crawlex", "games/crawlex.html", "Crawlex", 0, "Top Score Unavailable", true, nullptr},
@@ -135,13 +158,43 @@ TEST(GameRecords, FileNamesMatchWithoutRegardToCase) {
     EXPECT_FALSE(std::filesystem::exists(h.root / "Game/Data/initials.dat"));  // not made twice
 }
 
-TEST(GameRecords, InitialsAreWrittenAsOneCrLfLineAndLostQuietlyWithoutADataFolder) {
+TEST(GameRecords, InitialsAreWrittenAsOneCrLfLineWithTheirScoreAndLostQuietlyWithoutADataFolder) {
     FrontendHarness h;
     game_folders::add_game(h, "G", "Game");
-    frontend::write_initials("G", "abc");
-    EXPECT_EQ(h.read_bytes("G/data/initials.dat"), "abc\r\n");
-    frontend::write_initials("Gone", "abc");  // no such folder: nothing happens
+    frontend::write_initials("G", "abc", 4711);
+    EXPECT_EQ(h.read_bytes("G/data/initials.dat"), "abc\r\nscore 4711\r\n");
+    frontend::write_initials("Gone", "abc", 1);  // no such folder: nothing happens
     EXPECT_FALSE(h.exists("Gone"));
+}
+
+// Before a game runs, initials without a note get the score shown with
+// them; noted ones and a missing file are left alone.
+TEST(GameRecords, InitialsGetTheirScoreNotedOnlyWhenTheyHaveNone) {
+    struct Case {
+        const char* name;
+        const char* before;  // nullptr: no file
+        const char* after;   // nullptr: still no file
+    };
+    const std::vector<Case> cases = {
+        {"one line, as older arcades write it", "J\r\n", "J\r\nscore 310\r\n"},
+        {"a line without its end", "J", "J\r\nscore 310\r\n"},
+        {"another second line", "J\r\nhello\r\n", "J\r\nscore 310\r\n"},
+        {"noted for this score", "J\r\nscore 310\r\n", "J\r\nscore 310\r\n"},
+        {"noted for another score", "J\r\nscore 9\r\n", "J\r\nscore 9\r\n"},
+        {"no file", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontendHarness h;
+        game_folders::add_game(h, "G", "Game");
+        if (c.before) h.write_bytes("G/data/initials.dat", c.before);
+        frontend::note_initials_score("G", 310);
+        if (c.after) {
+            EXPECT_EQ(h.read_bytes("G/data/initials.dat"), c.after);
+        } else {
+            EXPECT_FALSE(h.exists("G/data/initials.dat"));
+        }
+    }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(GameStart, TheGameRunsInItsFolderAndANewBestScoreAsksForInitials) {
     pt::TypeChar('e');
     h.frame();
     EXPECT_EQ(game_state, kStateGameSelect);
-    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "Joe\r\n");
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "Joe\r\nscore 4711\r\n");
     EXPECT_FALSE(h.exists("Another/data/initials.dat"));
     h.frame();
     EXPECT_EQ(cur_folder, "Fake");
@@ -92,7 +92,10 @@ TEST(GameStart, TheGameRunsInItsFolderAndANewBestScoreAsksForInitials) {
 }
 
 TEST(GameStart, AnEqualOrLowerScoreReturnsStraightToTheGameSelect) {
-    for (int score : {500, 499}) {
+    // The initials (one line, as older arcades wrote them) get the score
+    // they were shown with noted at the start; a score that fell without an
+    // entry is not theirs.
+    for (auto [score, line] : {std::pair{500, "Top Score: 500 ... OLD"}, std::pair{499, "Top Score: 499 ... ???"}}) {
         FrontendHarness h;
         game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", std::to_string(score) + " 50");
         h.write_ints("Fake/data/hiscore.dat", {500});
@@ -101,8 +104,93 @@ TEST(GameStart, AnEqualOrLowerScoreReturnsStraightToTheGameSelect) {
         h.frame_with_key(platform::kKeyEnter);
         ASSERT_TRUE(game_folders::play_until_game_ends(h)) << score;
         EXPECT_EQ(game_state, kStateGameSelect) << score;
-        EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "OLD\r\n") << score;
+        EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "OLD\r\nscore 500\r\n") << score;
+        auto g = find_game("Fake");
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->b_sc, line);
     }
+}
+
+// The arcade closed while a game runs asks no initials; the best score the
+// game saves at its exit is then shown without the previous holder's.
+TEST(GameStart, ANewBestScoreSavedAfterTheArcadeClosedShowsNoInitials) {
+    FrontendHarness h;
+    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "1138 -1");
+    h.write_ints("Fake/data/hiscore.dat", {310});
+    h.write_bytes("Fake/data/initials.dat", "J\r\n");
+    h.start_quick();
+    ASSERT_EQ(find_game("Fake")->b_sc, "Top Score: 310 ... J");
+    h.frame_with_key(platform::kKeySpace);
+    ASSERT_EQ(game_running, 1);
+    pt::RequestClose();
+    EXPECT_TRUE(h.run_to_exit());
+    // What the game writes at its exit, after the arcade has gone.
+    h.write_ints("Fake/data/hiscore.dat", {1138});
+
+    frontend::reset_globals();
+    h.start_quick();
+    auto g = find_game("Fake");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->b_sc, "Top Score: 1138 ... ???");
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "J\r\nscore 310\r\n") << "kept as it was";
+}
+
+// The start waits 500 ms before it saves the settings and starts the game.
+// Back from the game, the front-end first waits, without a frame, until the
+// first pad's buttons 0 and 1 are up (a press made meanwhile is dropped);
+// only then does it come back, and it saves its settings.
+TEST(GameStart, TheReturnWaitsForThePadButtonsThenSavesTheSettings) {
+    FrontendHarness h;
+    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "0 100");
+    const std::vector<int> fields = FrontendHarness::default_fields();
+    h.write_settings(fields);
+    const int pad = pt::AttachPad();
+    h.start_quick();
+    // Over "Menu": a pad click left pending would open the main menu.
+    pt::MoveMouseTo(583, 440);
+    h.frame();
+    const std::size_t sleeps = pt::SleepLog().size();
+    h.frame_with_key(platform::kKeySpace);
+    ASSERT_EQ(game_running, 1);
+    EXPECT_EQ(std::vector<int>(pt::SleepLog().begin() + static_cast<long>(sleeps), pt::SleepLog().end()),
+              (std::vector<int>{500}));
+
+    // While the game runs: the settings file spoilt (the return writes it
+    // anew), button 0 pressed and let go, button 1 held.
+    h.write_bytes("Config/settings.cfg", "");
+    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, 1, true);
+    // A long run of polls without a frame is the wait for the buttons:
+    // note what the front-end has done so far, then let button 1 go.
+    long frame = -1, polls = 0;
+    bool waited = false;
+    int list_then = -1, music_then = -1;
+    std::string settings_then = "-";
+    h.on_poll([&](long) {
+        if (waited) return;
+        if (pt::FrameCount() != frame) {
+            frame = pt::FrameCount();
+            polls = 0;
+            return;
+        }
+        if (++polls < 500) return;
+        waited = true;
+        list_then = game_list.Count();
+        music_then = music_channel.Playing();
+        settings_then = h.read_bytes("Config/settings.cfg");
+        pt::SetPadButton(pad, 1, false);
+    });
+    ASSERT_TRUE(game_folders::play_until_game_ends(h));
+    h.on_poll(nullptr);
+    EXPECT_TRUE(waited) << "no wait for the held button";
+    EXPECT_EQ(list_then, 0) << "the carousel came back before the buttons were up";
+    EXPECT_EQ(music_then, 0);
+    EXPECT_EQ(settings_then, "");
+    EXPECT_EQ(h.read_settings(), fields) << "the return saves the settings";
+    EXPECT_EQ(game_list.Count(), 1);
+    h.frames(2);
+    EXPECT_EQ(game_state, kStateGameSelect) << "the press made during the game acted";
 }
 
 TEST(GameStart, TheScoreCheckFollowsTheFolderPlayedWhenTheListChangedMeanwhile) {
@@ -126,8 +214,8 @@ TEST(GameStart, TheScoreCheckFollowsTheFolderPlayedWhenTheListChangedMeanwhile) 
     EXPECT_EQ(settings.cur_game, 2);
     EXPECT_EQ(cur_folder, "Fake");
     h.frame_with_key(platform::kKeyEnter);
-    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "???\r\n");
-    EXPECT_EQ(h.read_bytes("Bravo/data/initials.dat"), "???\r\n");  // made by the scan, untouched
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "???\r\nscore 50\r\n");
+    EXPECT_EQ(h.read_bytes("Bravo/data/initials.dat"), "???\r\nscore 100\r\n");  // made by the scan, untouched
 }
 
 TEST(GameStart, OnlyOneGameStartsInAFrameWithSpaceAndAClickOnPlay) {

@@ -29,7 +29,13 @@ struct InitialsFixture : ::testing::Test {
             h.frame();
         }
     }
-    std::string written() const { return h.read_bytes("Game/data/initials.dat"); }
+    // The initials line of data/initials.dat, CR LF included; the note of
+    // the score they go with follows it.
+    std::string written() const {
+        const std::string file = h.read_bytes("Game/data/initials.dat");
+        const std::size_t end = file.find("\r\n");
+        return end == std::string::npos ? file : file.substr(0, end + 2);
+    }
 };
 
 TEST_F(InitialsFixture, ThreeTypedCharactersEndTheEntryAsTyped) {
@@ -38,7 +44,7 @@ TEST_F(InitialsFixture, ThreeTypedCharactersEndTheEntryAsTyped) {
     EXPECT_EQ(written(), "???\r\n");  // the scan's mark, until the entry ends
     type("c");
     EXPECT_EQ(game_state, kStateGameSelect);
-    EXPECT_EQ(written(), "abc\r\n");
+    EXPECT_EQ(h.read_bytes("Game/data/initials.dat"), "abc\r\nscore 300\r\n");
     EXPECT_EQ(find_game("Game")->b_sc, "Top Score: 300 ... abc");
 }
 

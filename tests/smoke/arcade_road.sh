@@ -154,7 +154,8 @@ for step in 0 1 2; do
         shot initials-asked
         focus_frontend
         xdotool type --delay 150 BRA 2>/dev/null || true
-        wait_for '[ "$(cat "$work/arcade/Crawlex/data/initials.dat" 2>/dev/null)" = $'"'"'BRA\r'"'"' ]' ||
+        # The initials line, then the note of the score they were entered for.
+        wait_for '[ "$(cat "$work/arcade/Crawlex/data/initials.dat" 2>/dev/null)" = "BRA"$'"'"'\r\n'"'"'"score $best"$'"'"'\r'"'"' ]' ||
             { echo "the initials did not reach Crawlex's initials file" >&2; exit 1; }
         wait_for frontend_ready || { echo "the front-end's game select did not come back" >&2; exit 1; }
         shot carousel-best-score
