@@ -2,13 +2,14 @@
 
 namespace frontend {
 
-std::string percent_encode(const std::string& text) {
+namespace {
+
+template <typename Plain>
+std::string encode(const std::string& text, Plain plain) {
     static const char* const hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == '/';
-        if (plain) {
+        if (plain(c)) {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -19,10 +20,23 @@ std::string percent_encode(const std::string& text) {
     return out;
 }
 
+}  // namespace
+
+std::string percent_encode(const std::string& text) {
+    return encode(text, [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+               c == '_' || c == '~' || c == '/';
+    });
+}
+
+std::string escape_unsafe_bytes(const std::string& address) {
+    return encode(address, [](unsigned char c) { return c > ' ' && c < 127; });
+}
+
 std::string game_page_address(const std::string& info_url) {
     std::string path = info_url;
     while (!path.empty() && (path.front() == '/' || path.front() == '\\')) path.erase(path.begin());
-    return std::string(kSiteRoot) + "/" + percent_encode(path);
+    return std::string(kSiteRoot) + "/" + escape_unsafe_bytes(path);
 }
 
 std::string help_page_address(const std::string& base_folder) {

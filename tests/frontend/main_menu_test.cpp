@@ -157,7 +157,9 @@ TEST(StatusLine, TheVersionLineIsCyanAndHelpTextsGreen) {
     EXPECT_EQ(status_text(0).rfind("v1.19", 0), 0u);
 }
 
-TEST(WebAddress, AGamesPagePathIsPercentEncodedUnderTheSiteRoot) {
+// A game's page path reaches the opener as written, escapes and queries
+// included; only what no address holds as it is gets escaped.
+TEST(WebAddress, AGamesPagePathKeepsItsEscapesAndQueryUnderTheSiteRoot) {
     struct Case {
         const char* path;
         const char* address;
@@ -165,9 +167,12 @@ TEST(WebAddress, AGamesPagePathIsPercentEncodedUnderTheSiteRoot) {
     const std::vector<Case> cases = {
         {"games/crawlex.html", "https://brindle-arcade.example/games/crawlex.html"},
         {"/games/x.html", "https://brindle-arcade.example/games/x.html"},
-        {"my game?id=1&x=\"2\"#top", "https://brindle-arcade.example/my%20game%3Fid%3D1%26x%3D%222%22%23top"},
-        {"a\\b c", "https://brindle-arcade.example/a%5Cb%20c"},
-        {"http://elsewhere.test/", "https://brindle-arcade.example/http%3A//elsewhere.test/"},
+        {"games/Rock%20Burst.html", "https://brindle-arcade.example/games/Rock%20Burst.html"},
+        {"my game?id=1&x=2#top", "https://brindle-arcade.example/my%20game?id=1&x=2#top"},
+        {"100%?q=a+b", "https://brindle-arcade.example/100%?q=a+b"},
+        {"a\\b c", "https://brindle-arcade.example/a\\b%20c"},
+        {"tab\tnul\x01" "del\x7f~", "https://brindle-arcade.example/tab%09nul%01del%7F~"},
+        {"http://elsewhere.test/", "https://brindle-arcade.example/http://elsewhere.test/"},
         {"\xC3\xA9t\xC3\xA9", "https://brindle-arcade.example/%C3%A9t%C3%A9"},
         {"", "https://brindle-arcade.example/"},
     };

@@ -33,6 +33,8 @@ TEST(WebButtons, InfoOpensThePageOfTheGameAtTheCentre) {
     h.copy_sounds();
     game_folders::add_game(h, "Crawlex", "Crawlex");
     game_folders::add_game(h, "Rock Burst", "Rockburst");
+    // A page path written already escaped, with a query.
+    h.write_bytes("Rock Burst/data/info.dat", "Rockburst\r\ngames/Rock%20Burst.html?lang=en\r\ngame\r\n");
     auto fields = FrontendHarness::default_fields();
     fields[6] = 0;  // the first game at the centre
     h.write_settings(fields);
@@ -49,13 +51,13 @@ TEST(WebButtons, InfoOpensThePageOfTheGameAtTheCentre) {
     EXPECT_EQ(reload_images, 1);
     EXPECT_EQ(game_state, kStateGameSelect) << "the game select stays";
 
-    // The next game, whose page path holds a space.
+    // The next game, whose page path reaches the opener as written.
     h.frame_with_key(platform::kKeyRight);
     h.frames(30);
     ASSERT_EQ(cur_folder, "Rock Burst");
     click_at(h, kInfoX, kBarY);
     ASSERT_EQ(pt::WebPageLog().size(), pages + 2);
-    EXPECT_EQ(pt::WebPageLog().back(), std::string(kSiteRoot) + "/games/Rock%20Burst.html");
+    EXPECT_EQ(pt::WebPageLog().back(), std::string(kSiteRoot) + "/games/Rock%20Burst.html?lang=en");
     EXPECT_EQ(game_state, kStateGameSelect);
 
     // "Games" opens the site's home page and asks whether to rescan.
