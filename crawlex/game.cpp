@@ -3,6 +3,7 @@
 #include "crawlex/colours.h"
 #include "crawlex/crawler.h"
 #include "crawlex/globals.h"
+#include "crawlex/shell_config.h"
 #include "crawlex/insect.h"
 #include "crawlex/media.h"
 #include "crawlex/menus.h"
@@ -37,14 +38,7 @@ void build_menu_texts() {
 
 }  // namespace
 
-void configure_shell() {
-    shell::Config c;
-    c.holo_in_mode_file = true;
-    c.scan_lines = shell::ScanLines::RetroOption;
-    c.pointer_step = 4;
-    c.music_track_1 = "data\\crawlem.ogg";
-    shell::configure(c);
-}
+void configure_shell() { shell::configure(shell_config()); }
 
 void start_up() {
     configure_shell();

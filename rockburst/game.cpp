@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "rockburst/backdrop.h"
 #include "rockburst/globals.h"
+#include "rockburst/shell_config.h"
 #include "rockburst/media.h"
 #include "rockburst/menus.h"
 #include "rockburst/particles.h"
@@ -59,18 +60,8 @@ void check_best_score() {
 }  // namespace
 
 void configure_shell() {
-    shell::Config c;
-    c.scan_lines = shell::ScanLines::WhenNo3D;
-    c.pointer_step = 6;
-    c.music_track_1 = "data\\t_track.ogg";
-    c.music_track_2 = "data\\p_track.ogg";
-    c.logo_backdrop = [] {
-        draw_backdrop(1);
-        draw_scan_lines(10);
-    };
-    c.paused_channels = [] { return std::vector<TChannel>{ufo_channel}; };
-    c.best_score = []() -> int& { return player->best_sc; };
-    shell::configure(c);
+    shell::configure(shell_config({.draw_backdrop = [] { draw_backdrop(1); },
+                                   .best_score = []() -> int& { return player->best_sc; }}));
 }
 
 void start_up() {

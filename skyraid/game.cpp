@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "skyraid/blocker.h"
 #include "skyraid/globals.h"
+#include "skyraid/shell_config.h"
 #include "skyraid/invader.h"
 #include "skyraid/media.h"
 #include "skyraid/menus.h"
@@ -102,19 +103,9 @@ std::string warp_text() {
 }
 
 void configure_shell() {
-    shell::Config c;
-    c.pointer_step = 6;
-    c.music_track_1 = "data\\zarvex.ogg";
-    c.logo_start = [] { play_music(); };
-    c.logo_backdrop = [] { draw_playfield(1); };
-    // The UFO's loop is paused with the music only while the UFO flies.
-    c.paused_channels = [] {
-        std::vector<TChannel> channels;
-        if (ufo && ufo->limbo == 0) channels.push_back(ufo_channel);
-        return channels;
-    };
-    c.best_score = []() -> int& { return player->best_sc; };
-    shell::configure(c);
+    shell::configure(shell_config({.draw_playfield = [] { draw_playfield(1); },
+                                   .ufo_flies = [] { return ufo && ufo->limbo == 0; },
+                                   .best_score = []() -> int& { return player->best_sc; }}));
 }
 
 void start_up() {

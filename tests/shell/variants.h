@@ -1,14 +1,18 @@
-// The shell's configurations as each program hands them over, built here
-// without linking any program: Crawlex, Rockburst, Skyraid and the
-// front-end. The games' hooks are stood in for by small test doubles whose
-// effects the tests can see.
+// The shell's configurations as each program hands them over, without
+// linking any program: Crawlex, Rockburst and Skyraid through their own
+// header-only configuration functions, and the front-end's centring. The
+// games' hooks are stood in for by small test doubles whose effects the
+// tests can see.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "crawlex/shell_config.h"
 #include "platform/platform.h"
+#include "rockburst/shell_config.h"
 #include "shell/shell.h"
+#include "skyraid/shell_config.h"
 
 namespace variants {
 
@@ -36,48 +40,28 @@ inline void backdrop() {
     platform::SetClearColour(0, 0, 0);
 }
 
-inline shell::Config crawlex() {
-    shell::Config c;
-    c.holo_in_mode_file = true;
-    c.scan_lines = shell::ScanLines::RetroOption;
-    c.pointer_step = 4;
-    c.music_track_1 = "data\\crawlem.ogg";
-    return c;
-}
+// Each game's own configuration, built by the game's own function; only the
+// hooks that reach into a game's state are doubles.
+inline shell::Config crawlex() { return ::crawlex::shell_config(); }
 
 inline shell::Config rockburst() {
-    shell::Config c;
-    c.scan_lines = shell::ScanLines::WhenNo3D;
-    c.pointer_step = 6;
-    c.music_track_1 = "data\\t_track.ogg";
-    c.music_track_2 = "data\\p_track.ogg";
-    // Its backdrop with the dark overlay, then scan lines in grey 10.
-    c.logo_backdrop = [] {
-        ++doubles.backdrops;
-        backdrop();
-        shell::draw_scan_lines(10);
-    };
-    c.paused_channels = [] { return std::vector<platform::TChannel>{shell::ufo_channel}; };
-    c.best_score = []() -> int& { return doubles.best_sc; };
-    return c;
+    return ::rockburst::shell_config({.draw_backdrop =
+                                        [] {
+                                            ++doubles.backdrops;
+                                            backdrop();
+                                        },
+                                    .best_score = []() -> int& { return doubles.best_sc; }});
 }
 
 inline shell::Config skyraid() {
-    shell::Config c;
-    c.pointer_step = 6;
-    c.music_track_1 = "data\\zarvex.ogg";
-    c.logo_start = [] { shell::play_music(); };
-    c.logo_backdrop = [] {
-        if (doubles.backdrops++ == 0) doubles.music_playing_at_first_backdrop = shell::music_channel.Playing();
-        backdrop();
-    };
-    // The UFO's loop only while the UFO is on its way.
-    c.paused_channels = [] {
-        return doubles.ufo_limbo == 0 ? std::vector<platform::TChannel>{shell::ufo_channel}
-                                      : std::vector<platform::TChannel>{};
-    };
-    c.best_score = []() -> int& { return doubles.best_sc; };
-    return c;
+    return ::skyraid::shell_config(
+        {.draw_playfield =
+             [] {
+                 if (doubles.backdrops++ == 0) doubles.music_playing_at_first_backdrop = shell::music_channel.Playing();
+                 backdrop();
+             },
+         .ufo_flies = [] { return doubles.ufo_limbo == 0; },
+         .best_score = []() -> int& { return doubles.best_sc; }});
 }
 
 inline shell::Config frontend() {
