@@ -68,8 +68,10 @@ std::vector<FrontendBadFile> cases() {
                            make(h.root / kBad / "initials.dat");
                        },
                        k == "Folder" ? (kBad / "initials.dat").string() : ""});
-        // An info file that does not open or holds nothing is still a game
-        // with an empty title; a folder of that name is no game.
+        // An info file that is empty, short, oversized or garbled still
+        // opens: the folder is a game, titled by whatever its first line
+        // holds (nothing when empty). A folder of that name is no game, nor
+        // is an info file that does not open at all, which none of these is.
         out.push_back({"Info" + k, [make = make](FrontendHarness& h) {
                            fs::remove(h.root / kBad / "info.dat");
                            make(h.root / kBad / "info.dat");

@@ -1,11 +1,17 @@
 // The confirm box and the three confirm screens: no answer, Cancel and the
 // action, read through the real frame loop.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "frontend/confirm.h"
 #include "frontend/globals.h"
+#include "game_folders.h"
 #include "harness.h"
 #include "platform/platform.h"
 
@@ -30,6 +36,51 @@ void make_game(FrontendHarness& h, const std::string& folder) {
     h.write_ints(folder + "/data/hiscore.dat", {4711});
     h.write_bytes(folder + "/data/initials.dat", "ABC\r\n");
 }
+
+// Keeps a folder's entries from being removed while it lives: the folder is
+// made immutable for the superuser (for whom permissions do not hold), or
+// read-only for anyone else. held() is false where neither can be done.
+class Undeletable {
+public:
+    explicit Undeletable(const std::filesystem::path& folder) : folder_(folder) {
+        if (geteuid() == 0) {
+            held_ = set_immutable(true);
+        } else {
+            std::error_code ec;
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+                                         ec);
+            held_ = !ec;
+        }
+    }
+    ~Undeletable() {
+        if (!held_) return;
+        if (geteuid() == 0) {
+            set_immutable(false);
+        } else {
+            std::error_code ec;
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ec);
+        }
+    }
+    Undeletable(const Undeletable&) = delete;
+    Undeletable& operator=(const Undeletable&) = delete;
+    bool held() const { return held_; }
+
+private:
+    bool set_immutable(bool on) const {
+        const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        close(fd);
+        return ok;
+    }
+    std::filesystem::path folder_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -115,6 +166,44 @@ TEST(ConfirmScreens, DeleteKeepsWaitsCancelsOrRemovesTheGameFolder) {
     EXPECT_EQ(game_state, kStateGameSelect);
     EXPECT_FALSE(h.exists("Doomed"));
     EXPECT_EQ(settings.cur_game, 0);
+}
+
+// A delete that fails says so with the folder's name, returns to the game
+// select and leaves the carousel as it was.
+TEST(ConfirmScreens, AFailedDeleteWarnsAndLeavesTheCarouselAsItWas) {
+    FrontendHarness h;
+    for (const std::string g : {"Alpha", "Beta", "Gamma"}) game_folders::add_game(h, g, g + " Game");
+    std::vector<int> fields = FrontendHarness::default_fields();
+    fields[6] = 1;
+    h.write_settings(fields);
+    h.start_quick();
+    h.frame();
+    ASSERT_EQ(cur_folder, "Beta");
+    const Undeletable lock(h.root / "Beta" / "data");
+    if (!lock.held()) GTEST_SKIP() << "no way here to keep a folder from being deleted";
+    auto carousel = [] {
+        std::vector<std::pair<std::string, int>> out;
+        for (auto it = game_list.ObjectEnumerator(); it.HasNext();) {
+            auto g = it.NextObject();
+            out.emplace_back(g->folder, g->x);
+        }
+        return out;
+    };
+    const auto before = carousel();
+
+    game_state = kStateDeleteConfirm;
+    const std::size_t notices = pt::NotifyLog().size();
+    frame_at(h, kActionX, kRowY, true);
+    EXPECT_EQ(game_state, kStateGameSelect);
+    ASSERT_EQ(pt::NotifyLog().size(), notices + 1);
+    EXPECT_EQ(pt::NotifyLog().back(), "Delete Failed ... Please delete the 'Beta' game folder manually.");
+    EXPECT_EQ(carousel(), before);
+    EXPECT_EQ(game_count, 3);
+    EXPECT_EQ(settings.cur_game, 1);
+    h.frame();
+    EXPECT_EQ(cur_folder, "Beta");
+    EXPECT_EQ(game_state, kStateGameSelect);
+    EXPECT_TRUE(h.exists("Beta/data/info.dat"));
 }
 
 TEST(ConfirmScreens, AStaleSelectionDeletesNothing) {

@@ -94,6 +94,46 @@ TEST(StartUp, TheSavedVolumesAndTheEmbeddedMediaAreUsed) {
     EXPECT_TRUE(font);
 }
 
+// The custom skin and backdrop of Config are used only while their settings
+// ask for them: a file there while its setting is 0 is not.
+TEST(StartUp, ACustomSkinOrBackdropIsUsedOnlyWhileSwitchedOn) {
+    struct Case {
+        const char* name;
+        int b_drp, a_skin;  // the settings
+        bool files;         // Config/backdrop.png and Config/backskin.png there
+        bool custom_backdrop, custom_skin;
+    };
+    const std::vector<Case> cases = {
+        {"both on", 1, 1, true, true, true},
+        {"backdrop on", 1, 0, true, true, false},
+        {"skin on", 0, 1, true, false, true},
+        {"both off, both files there", 0, 0, true, false, false},
+        {"both on, no files", 1, 1, false, false, false},
+    };
+    // A picture the embedded ones cannot be taken for: 200x150.
+    const auto custom = FrontendHarness::generated("crawlex/data/screenshot.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrontendHarness h;
+        std::vector<int> fields = FrontendHarness::default_fields();
+        fields[1] = c.b_drp;
+        fields[3] = c.a_skin;
+        h.write_settings(fields);
+        if (c.files) {
+            std::filesystem::copy_file(custom, h.root / "Config" / "backdrop.png");
+            std::filesystem::copy_file(custom, h.root / "Config" / "backskin.png");
+        }
+        h.start_quick();
+        EXPECT_EQ(platform::GetImageWidth(backdrop_image), c.custom_backdrop ? 200 : 640);
+        EXPECT_EQ(platform::GetImageHeight(backdrop_image), c.custom_backdrop ? 150 : 480);
+        EXPECT_EQ(platform::GetImageWidth(skin_image), c.custom_skin ? 200 : 640);
+        EXPECT_EQ(platform::GetImageHeight(skin_image), c.custom_skin ? 150 : 480);
+        // The settings stay as they were, whatever was found.
+        EXPECT_EQ(settings.b_drp, c.b_drp);
+        EXPECT_EQ(settings.a_skin, c.a_skin);
+    }
+}
+
 TEST(StartUp, MissingSoundFilesAreSilentAndNothingElseChanges) {
     FrontendHarness h;
     h.write_bytes("Config/bn_arcade1.ogg", "");            // empty
