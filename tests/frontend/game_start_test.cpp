@@ -158,9 +158,6 @@ TEST(GameStart, TheReturnWaitsForThePadButtonsThenSavesTheSettings) {
     // While the game runs: the settings file spoilt (the return writes it
     // anew), button 0 pressed and let go, button 1 held.
     h.write_bytes("Config/settings.cfg", "");
-    pt::SetPadButton(pad, 0, true);
-    pt::SetPadButton(pad, 0, false);
-    pt::SetPadButton(pad, 1, true);
     // A long run of polls without a frame is the wait for the buttons:
     // note what the front-end has done so far, then let button 1 go.
     long frame = -1, polls = 0;
@@ -181,6 +178,10 @@ TEST(GameStart, TheReturnWaitsForThePadButtonsThenSavesTheSettings) {
         settings_then = h.read_bytes("Config/settings.cfg");
         pt::SetPadButton(pad, 1, false);
     });
+    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, 0, true);
+    h.frame();
+    pt::SetPadButton(pad, 0, false);
     ASSERT_TRUE(game_folders::play_until_game_ends(h));
     h.on_poll(nullptr);
     EXPECT_TRUE(waited) << "no wait for the held button";
