@@ -215,6 +215,6 @@ TEST(SettingsPages, ValuesFromADamagedFileShowInRange) {
     settings_page = kPageDisplay;
     panel_y = 150;
     h.frame();
-    EXPECT_EQ(settings.g_dpth, 1);
+    EXPECT_EQ(settings.g_dpth, 0);  // 16 bits, as the games read any code but 1
     EXPECT_EQ(settings.b_drp, 0);
 }
