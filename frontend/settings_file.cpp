@@ -15,7 +15,8 @@ namespace {
 const char* const kSettingsPath = "Config/settings.cfg";
 constexpr int kFields = 18;
 
-// The values of a new file; the calibration is the record's own start value.
+// The values of a new file; the pad calibration keeps the record's start
+// values.
 void set_defaults() {
     settings.bbr = 255;
     settings.d_win = 1;
@@ -25,10 +26,6 @@ void set_defaults() {
     settings.s_val = kTopVolumeStep;
     settings.m_val = kTopVolumeStep;
     settings.cur_game = 0;
-    const settings_tag fresh;
-    for (float settings_tag::*f : {&settings_tag::gp_l, &settings_tag::gp_r, &settings_tag::gp_u, &settings_tag::gp_d,
-                                   &settings_tag::gp1_l, &settings_tag::gp1_r, &settings_tag::gp1_u, &settings_tag::gp1_d})
-        settings.*f = fresh.*f;
 }
 
 // Values that index a table or give a colour are kept in range, whatever a
@@ -68,8 +65,8 @@ void settings_tag::load_file() {
         return;
     }
     // A file cut short keeps the defaults for the values it does not hold,
-    // as the games do: a calibration read as 0 would take a centred stick,
-    // or no pad at all, for a held direction.
+    // as the games do (the calibration those the record starts with): a
+    // calibration read as 0 would take a centred stick for a held direction.
     set_defaults();
     int f[kFields] = {};
     int n = 0;
