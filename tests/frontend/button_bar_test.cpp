@@ -4,6 +4,7 @@
 // presses made on another screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ void give(Input in, int pad) {
             break;
     }
 }
+
+// Game starts so far: each waits 500 ms before the program runs (a start
+// the arcade refuses comes back within a frame or two).
+long game_starts() { return std::count(pt::SleepLog().begin(), pt::SleepLog().end(), 500); }
 
 // Counts exact colours in a box of the back buffer.
 int count_colour(unsigned colour, int x0, int y0, int x1, int y1) {
@@ -429,6 +434,7 @@ TEST(PendingPresses, NothingPressedOnAnotherScreenActsOnTheGameSelect) {
         c.open();
         h.frame();
         pt::ClearSoundLog();
+        const long starts = game_starts();
         // Pressed there: Enter, Right, Left and the pad's Start and Back.
         pt::TapKey(platform::kKeyEnter);
         pt::TapKey(platform::kKeyRight);
@@ -446,7 +452,7 @@ TEST(PendingPresses, NothingPressedOnAnotherScreenActsOnTheGameSelect) {
         pt::ClickMouse(platform::kMouseLeft);
         pt::TapKey(platform::kKeySpace);
         h.frames(3);
-        EXPECT_EQ(game_running, 0);
+        EXPECT_EQ(game_starts(), starts);
         EXPECT_EQ(game_state, kStateGameSelect);
         EXPECT_EQ(scroll_frames, 0);
         EXPECT_EQ(at_centre(), "G1");
@@ -468,7 +474,7 @@ TEST(PendingPresses, NothingPressedWhileTheExitQuestionIsUpActsAfterIt) {
         start_with_games(h, 3, 1);
         pt::ScriptConfirmAnswers({answer});
         pt::MoveMouseTo(kScreenshotX, kScreenshotY);
-        const std::size_t waits = pt::SleepLog().size();
+        const long starts = game_starts();
         // Pending when the question has been answered: Enter, Right and a
         // click on the screenshot (the box's own time is not scripted).
         pt::TapKey(platform::kKeyEscape);
@@ -477,8 +483,7 @@ TEST(PendingPresses, NothingPressedWhileTheExitQuestionIsUpActsAfterIt) {
         pt::ClickMouse(platform::kMouseLeft);
         h.frame();
         EXPECT_EQ(quit_flag, answer);
-        EXPECT_EQ(game_running, 0);
+        EXPECT_EQ(game_starts(), starts);
         EXPECT_EQ(scroll_frames, 0);
-        EXPECT_EQ(pt::SleepLog().size(), waits) << "no game start's wait";
     }
 }

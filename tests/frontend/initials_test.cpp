@@ -3,6 +3,7 @@
 // it, and the keys that end it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "frontend/directory.h"
@@ -36,6 +37,9 @@ struct InitialsFixture : ::testing::Test {
     }
     std::string written() const { return h.read_bytes("Game/data/initials.dat"); }
 };
+
+// Game starts so far: each waits 500 ms before the program runs.
+long game_starts() { return std::count(pt::SleepLog().begin(), pt::SleepLog().end(), 500); }
 
 // The pixels of a box of the back buffer.
 std::vector<unsigned> pixels(int x0, int y0, int x1, int y1) {
@@ -71,17 +75,16 @@ std::string shown_line(const std::vector<std::string>& candidates) {
 }
 
 TEST_F(InitialsFixture, TheTitleTheHeadingAndTheEntryLine) {
-    blink_timer = 0;
-    blink_phase = 0;
-    platform::ClearBackBuffer();
-    enter_initials();
-    EXPECT_TRUE(pixels(0, 0, 639, 479) == expected_screen("The Game", "Initials >> -"));
-    type("ab");
-    blink_timer = 0;
-    blink_phase = 0;
-    platform::ClearBackBuffer();
-    enter_initials();
-    EXPECT_TRUE(pixels(0, 0, 639, 479) == expected_screen("The Game", "Initials >> ab-"));
+    for (const char* typed : {"", "ab"}) {
+        SCOPED_TRACE(typed);
+        type(typed);
+        blink_timer = 0;
+        blink_phase = 0;
+        platform::ClearBackBuffer();
+        enter_initials();
+        const auto shown = pixels(0, 0, 639, 479);
+        EXPECT_TRUE(shown == expected_screen("The Game", "Initials >> " + std::string(typed) + "-"));
+    }
 }
 
 // The mark changes every 20 frames: "-", then the pad wheel's letter while
@@ -260,11 +263,12 @@ TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
     h.frame();
     ASSERT_EQ(game_state, kStateGameSelect);
     EXPECT_EQ(h.read_bytes("A/data/initials.dat"), "abc\r\n");
+    const long starts = game_starts();
     h.frame_with_key(platform::kKeyEnter);
     h.frames(8);
     h.frame_with_key(platform::kKeySpace);  // ten frames after the entry
     h.frames(3);
-    EXPECT_EQ(game_running, 0);
+    EXPECT_EQ(game_starts(), starts);
     EXPECT_EQ(scroll_frames, 0);
     EXPECT_EQ(cur_folder, "A");
     EXPECT_EQ(find_game("A")->b_sc, "Top Score: 300 ... abc");
