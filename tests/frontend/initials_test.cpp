@@ -268,7 +268,7 @@ TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
     pt::TapKey(platform::kKeyEnter);
     h.frame();
     ASSERT_EQ(game_state, kStateGameSelect);
-    EXPECT_EQ(h.read_bytes("A/data/initials.dat"), "abc\r\n");
+    EXPECT_EQ(h.read_bytes("A/data/initials.dat"), "abc\r\nscore 300\r\n");
     const long starts = game_starts();
     h.frame_with_key(platform::kKeyEnter);
     h.frames(8);
