@@ -200,31 +200,53 @@ TEST(Formation, StageBonusWithoutShieldsAndItsText) {
     EXPECT_EQ(warp_text(), "Get Ready!");
 }
 
-// A formation cleared in the frame the cannon is lost: the stage counts
-// once, after the new cannon, and the lost life once.
+// A formation cleared in the frame the cannon is lost is counted in that
+// frame: the bonus and the next stage, the fresh formation in the frozen
+// scene of the lost-cannon screen, and no second count after the new
+// cannon. On the last life the points reach the best-score file.
 TEST(Formation, ClearAndLossInOneFrameCountOnce) {
-    SkyraidHarness h(true);
-    started(h);
-    hold_fire();
-    h.past_warp_in();
-    pt::MoveMouseTo(320, 440);
-    h.frame();
-    for (auto& v : invaders) v->alive = 0;
-    ishot_tag::create_it(320.0f, 420.0f);
-    h.frame();
-    ASSERT_EQ(game_state, kStateCannonLost);
-    EXPECT_EQ(player->level, 1) << "no stage in the frame of the loss";
-    h.frame();
-    ASSERT_EQ(game_state, kStatePlay);
-    EXPECT_EQ(player->lives, 2);
-    EXPECT_EQ(player->level, 1);
-    const int score = player->score;
-    h.frame();
-    EXPECT_EQ(player->level, 2);
-    EXPECT_EQ(player->score - score, 750);
-    h.frames(3);
-    EXPECT_EQ(player->level, 2);
-    EXPECT_EQ(player->lives, 2);
+    for (int lives : {3, 1}) {
+        SCOPED_TRACE(lives);
+        SkyraidHarness h(true);
+        started(h);
+        hold_fire();
+        h.past_warp_in();
+        player->lives = lives;
+        pt::MoveMouseTo(320, 440);
+        h.frame();
+        for (auto& v : invaders) v->alive = 0;
+        ishot_tag::create_it(320.0f, 420.0f);
+        pt::ClearSoundLog();
+        h.frame();
+        ASSERT_EQ(game_state, kStateCannonLost);
+        EXPECT_EQ(player->level, 2) << "the stage counts in the frame of the loss";
+        EXPECT_EQ(player->score, 2 * 250 + 250) << "stage 2's bonus and the standing shields'";
+        EXPECT_EQ(player->best_sc, 750);
+        EXPECT_EQ(SkyraidHarness::cues_of("hiscore.ogg"), 1);
+        EXPECT_EQ(SkyraidHarness::cues_of("warpin.ogg"), 1);
+        EXPECT_EQ(warp_scale, 0.1f);
+        h.frame();
+        // The lost-cannon screen froze the fresh formation, not an empty sky.
+        int lit = 0;
+        for (int x = 60; x < 580; ++x) lit += platform::ReadImagePixel(img_screen, x, 90) >> 24 != 0;
+        EXPECT_GT(lit, 100) << "the top row stands in the frozen scene";
+        if (lives == 1) {
+            ASSERT_EQ(game_state, kStateGameOver);
+            h.frame();
+            ASSERT_EQ(game_state, kStateTitle);
+            pt::TapKey(platform::kKeyEscape);
+            ASSERT_TRUE(h.run_to_exit());
+            EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{750});
+            continue;
+        }
+        ASSERT_EQ(game_state, kStatePlay);
+        EXPECT_EQ(player->lives, lives - 1);
+        h.past_warp_in();
+        h.frames(3);
+        EXPECT_EQ(player->level, 2) << "counted once";
+        EXPECT_EQ(player->score, 750);
+        EXPECT_EQ(player->lives, lives - 1);
+    }
 }
 
 // An invader whose timer runs out in the frame it is shot does not fire;
