@@ -31,6 +31,10 @@ void build_tables() {
     version_line = "v1.19 - Brindle Arcade - Games, Music and Art Made In-House";
 }
 
+// The screen the previous frame showed; none while a game ran.
+constexpr int kNoScreen = -1;
+int shown_state = kStateGameSelect;
+
 // The console over the screen, then the button bar.
 void draw_skin() { DrawImageFrame(skin_image, 320, 240, 0); }
 
@@ -42,6 +46,8 @@ void draw_console() {
 void draw_screen() {
     switch (game_state) {
         case kStateGameSelect:
+            // Nothing pressed on another screen, or during a game, acts here.
+            if (shown_state != kStateGameSelect) drop_pending_presses();
             draw_game_select();
             draw_skin();
             draw_console_buttons(game_count > 0 ? 1 : 0);
@@ -118,14 +124,20 @@ void start_up() {
 
     load_games();
     game_state = kStateGameSelect;
+    shown_state = kStateGameSelect;
     SetClearColour(2, 5, 10);
 }
 
 void run_frame() {
     close_requested = CloseRequested();
-    if (KeyPressCount(kKeyEscape) != 0 && TSystemDriver::Confirm("Exit Brindle Arcade?", 0) == 1) quit_flag = 1;
+    if (KeyPressCount(kKeyEscape) != 0) {
+        if (TSystemDriver::Confirm("Exit Brindle Arcade?", 0) == 1) quit_flag = 1;
+        // What was pressed while the question was up was meant for it.
+        drop_pending_presses();
+    }
 
     if (game_running == 1) {
+        shown_state = kNoScreen;
         ClearBackBuffer();
         watch_game();
         if (game_running == 1) PresentFrame(kPresentPaced);
@@ -133,7 +145,9 @@ void run_frame() {
         ClearBackBuffer();
         status_index = 0;
         draw_backdrop(1);
+        const int state = game_state;
         draw_screen();
+        shown_state = state;
         draw_status_line(status_index);
         PresentFrame(kPresentVSync);
     }

@@ -17,6 +17,9 @@ namespace {
 // The buttons of the bar, as indexes into button_labels.
 enum Button { kPlay = 0, kGames = 1, kInfo = 2, kDelete = 3, kMenu = 4, kNoButton = -1 };
 
+// The pad buttons with a name (0 south to 7 start), the ones any screen reads.
+constexpr int kNamedPadButtons = 8;
+
 // The game of the latest start: its folder and the best score it had then,
 // and why it could not start (empty when it did).
 std::string started_folder;
@@ -35,15 +38,24 @@ bool in_game_select() { return pointer_in(22, 404, 242, 434); }
 
 int hovered_button() { return in_bar() ? (PointerX() - 268) / 71 : kNoButton; }
 
+// The ends are those of the game standing at the centre now: in the frame
+// in which a scroll ends, cur_game still names the game it started from.
+// No game stands there while a scroll runs.
+int centred_index() {
+    const auto g = centred_game();
+    return g ? index_of(*g) : -1;
+}
+
 void scroll_previous() {
-    if (scroll_frames != 0 || settings.cur_game <= 0) return;
+    if (centred_index() <= 0) return;
     play_sfx(select_sound);
     scroll_step = 10;
     scroll_frames = 26;
 }
 
 void scroll_next() {
-    if (scroll_frames != 0 || settings.cur_game >= game_count - 1) return;
+    const int index = centred_index();
+    if (index < 0 || index >= game_count - 1) return;
     play_sfx(select_sound);
     scroll_step = -10;
     scroll_frames = 26;
@@ -106,12 +118,18 @@ void draw_labels(int active, int hovered, bool caption_hot) {
 }
 
 // The game select's input, in its fixed order. Start, reset and clicks wait
-// while a scroll runs (their presses stay counted), and nothing else runs in
-// the frame in which a game was started.
+// while a scroll runs (their presses stay counted), except a click on the
+// arrows, which is dropped as Left and Right are; nothing else runs in the
+// frame in which a game was started.
 void handle_input() {
     if (KeyPressCount(kKeyLeft) != 0 || PadButtonPressCount(6, 0) != 0) scroll_previous();
     if (KeyPressCount(kKeyRight) != 0 || PadButtonPressCount(7, 0) != 0) scroll_next();
-    if (scroll_frames != 0) return;
+    // Right after the initials entry, Space and Enter were meant for it.
+    if (start_hold_frames > 0 && KeyPressCount(kKeySpace) == 0) KeyPressCount(kKeyEnter);
+    if (scroll_frames != 0) {
+        if (in_game_select() && MouseClickCount(kMouseLeft) == 0) PadButtonPressCount(0, 0);
+        return;
+    }
 
     if (KeyPressCount(kKeySpace) != 0 || KeyPressCount(kKeyEnter) != 0) {
         if (start_game()) return;
@@ -178,6 +196,15 @@ void draw_console_buttons(int active) {
     }
     draw_labels(active, hovered, caption_hot);
     if (active) handle_input();
+    if (start_hold_frames > 0) --start_hold_frames;
+}
+
+void drop_pending_presses() {
+    ClearKeyStates();
+    while (NextTypedChar() != 0) {
+    }
+    ClearMouseStates();
+    for (int button = 0; button < kNamedPadButtons; ++button) PadButtonPressCount(button, 0);
 }
 
 void watch_game() {

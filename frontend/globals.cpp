@@ -37,6 +37,7 @@ int scroll_frames = 0;
 int scroll_step = 0;
 
 platform::TProcess game_process;
+int start_hold_frames = 0;
 
 std::string initials;
 int wheel_index = 0;
@@ -79,6 +80,7 @@ void reset_globals() {
     cur_app_file.clear();
     cur_info_url.clear();
     game_process = {};
+    start_hold_frames = 0;
     initials.clear();
     wheel_index = blink_phase = blink_timer = 0;
     settings_page = panel_y = cal_pad = cal_step = pad_count = 0;

@@ -137,6 +137,9 @@ extern int scroll_step;
 
 // Game start and watch.
 extern platform::TProcess game_process;
+// Frames left in which Space and Enter start no game (set when the initials
+// entry closes).
+extern int start_hold_frames;
 
 // Initials entry.
 extern std::string initials;

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kMaxInitials = 3;
 constexpr int kBlinkFrames = 20;
+// An Enter or Space that ends the entry, or follows it within half a second,
+// starts no game.
+constexpr int kStartHoldFrames = 30;
 
 // The wheel moves once per push of the stick: -1 or 1 while the stick still
 // stands where it moved the wheel, 0 once it has left that place.
@@ -59,6 +62,7 @@ void finish_entry() {
     load_games();
     play_sfx(click_sound);
     game_state = kStateGameSelect;
+    start_hold_frames = kStartHoldFrames;
     wait_pad_release();
 }
 
@@ -69,7 +73,10 @@ void enter_initials() {
 
     draw_shadow_text(cur_title, 320, 180, 250, 250, 250, 0, 1);
     draw_shadow_text("- New Top Score! - Enter Your Initials -", 320, 220, 250, 250, 10, 0, 1);
-    const std::string mark = blink_phase == 1 ? letters.at(static_cast<std::size_t>(wheel_index)) : std::string("-");
+    // The wheel's letter shows only while a pad is there to turn it;
+    // otherwise the mark alone blinks.
+    std::string mark = "-";
+    if (blink_phase == 1) mark = CountGamePads() >= 1 ? letters.at(static_cast<std::size_t>(wheel_index)) : std::string();
     draw_shadow_text("Initials >> " + initials + mark, 260, 280, 180, 180, 200, 0, 0);
 
     if (++blink_timer >= kBlinkFrames) {

@@ -211,7 +211,10 @@ void wait_pad_release() {
 }
 
 void pause_when_suspended(int restart_music) {
-    if (game_running == 1 || IsAppSuspended() == 0) return;
+    // An arcade that is ending (OK on the exit question, "Save Settings And
+    // Quit", a close request already taken) goes on to its exit whatever
+    // the focus.
+    if (game_running == 1 || quit_flag != 0 || close_requested != 0 || IsAppSuspended() == 0) return;
     TImage snapshot = CreateBlankImage(640, 480, 1, -1);
     GrabImageFromScreen(snapshot, 0, 0, 0);
     if (CloseRequested() == 1) {
@@ -219,13 +222,19 @@ void pause_when_suspended(int restart_music) {
         return;
     }
     if (restart_music != 0) music_channel.Stop();
-    // A close request while inactive ends the wait; the caller takes it.
     while (IsAppSuspended() == 1 && IsClosePending() == 0) {
         ClearBackBuffer();
         SetDrawColour(100, 100, 100);
         DrawImageFrame(snapshot, 0, 0, 0);
         SetDrawColour(255, 255, 255);
         PresentFrame(kPresentVSync);
+    }
+    // A close request ended the wait: the loop ends after this frame, with
+    // the music still stopped and nothing reloaded. The request stays
+    // pending for the logo splash, which ends on it.
+    if (IsClosePending() == 1) {
+        quit_flag = 1;
+        return;
     }
     if (restart_music != 0) play_music();
     if (reload_images == 1) {

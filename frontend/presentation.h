@@ -36,6 +36,9 @@ void pad_pointer();
 void wait_pad_release();
 // While the window is inactive: a dimmed snapshot of the last frame; then
 // the music again (when asked) and a reload of changed custom pictures.
+// Nothing waits once the arcade is ending (quit_flag or close_requested);
+// a close request, also one that comes during the wait, sets quit_flag and
+// returns at once, with the music left stopped.
 void pause_when_suspended(int restart_music);
 
 }  // namespace frontend

@@ -136,7 +136,7 @@ int play_loop();
 // While the window is inactive: pauses what plays (music first, then the
 // configured channels), waits, and resumes exactly that. A close request
 // ends the wait too; it stays pending for the game's loop to take. Once
-// quit_flag is set nothing waits.
+// quit_flag is set, or while a close request is pending, nothing waits.
 int pause_when_suspended();
 
 int pad_pointer();

@@ -53,9 +53,11 @@ int play_loop() {
 }
 
 int pause_when_suspended() {
-    // A game that is quitting (after a close request) does not wait for its
-    // window: it goes on to its exit sequence.
-    if (IsAppSuspended() == 0 || quit_flag != 0) return 0;
+    // A game that is quitting, or has a close request waiting to be taken,
+    // does not wait for its window: a loop of its own (a lost-ship or
+    // game-over animation) runs on without pausing the music every frame,
+    // and the request is taken when the main loop gets to it.
+    if (IsAppSuspended() == 0 || quit_flag != 0 || IsClosePending() != 0) return 0;
     // Pause only what plays, and resume exactly that afterwards.
     std::vector<TChannel> paused;
     auto pause = [&](const TChannel& channel) {

@@ -1,9 +1,15 @@
-// The initials entry: typed characters, the pad's letter wheel, the file it
-// writes and the carousel line that shows it.
+// The initials entry: its texts and blinking mark, typed characters, the
+// pad's letter wheel, the file it writes and the carousel line that shows
+// it, and the keys that end it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "frontend/directory.h"
 #include "frontend/globals.h"
+#include "frontend/initials.h"
+#include "frontend/presentation.h"
 #include "game_folders.h"
 #include "harness.h"
 #include "platform/platform.h"
@@ -31,6 +37,97 @@ struct InitialsFixture : ::testing::Test {
     }
     std::string written() const { return h.read_bytes("Game/data/initials.dat"); }
 };
+
+// Game starts so far: each waits 500 ms before the program runs.
+long game_starts() { return std::count(pt::SleepLog().begin(), pt::SleepLog().end(), 500); }
+
+// The pixels of a box of the back buffer.
+std::vector<unsigned> pixels(int x0, int y0, int x1, int y1) {
+    std::vector<unsigned> v;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) v.push_back(pt::ReadPixel(x, y));
+    return v;
+}
+
+// The screen as the Part draws it: the title in white, the heading in
+// yellow (250, 250, 10), both centred on x 320 at y 180 and 220, and the
+// entry line at (260, 280) in (180, 180, 200), all with the purple shadow.
+std::vector<unsigned> expected_screen(const std::string& title, const std::string& line) {
+    platform::ClearBackBuffer();
+    draw_shadow_text(title, 320, 180, 250, 250, 250, 0, 1);
+    draw_shadow_text("- New Top Score! - Enter Your Initials -", 320, 220, 250, 250, 10, 0, 1);
+    draw_shadow_text(line, 260, 280, 180, 180, 200, 0, 0);
+    return pixels(0, 0, 639, 479);
+}
+
+// One frame of the entry alone, and the entry line it showed, out of the
+// candidates (each drawn the Part's way); "?" when it was none of them.
+std::string shown_line(const std::vector<std::string>& candidates) {
+    platform::ClearBackBuffer();
+    enter_initials();
+    const auto shown = pixels(240, 270, 560, 310);
+    for (const std::string& line : candidates) {
+        platform::ClearBackBuffer();
+        draw_shadow_text(line, 260, 280, 180, 180, 200, 0, 0);
+        if (pixels(240, 270, 560, 310) == shown) return line;
+    }
+    return "?";
+}
+
+TEST_F(InitialsFixture, TheTitleTheHeadingAndTheEntryLine) {
+    for (const char* typed : {"", "ab"}) {
+        SCOPED_TRACE(typed);
+        type(typed);
+        blink_timer = 0;
+        blink_phase = 0;
+        platform::ClearBackBuffer();
+        enter_initials();
+        const auto shown = pixels(0, 0, 639, 479);
+        EXPECT_TRUE(shown == expected_screen("The Game", "Initials >> " + std::string(typed) + "-"));
+    }
+}
+
+// The mark changes every 20 frames: "-", then the pad wheel's letter while
+// a pad is there to turn it, or nothing at all (the mark blinks) without one.
+TEST_F(InitialsFixture, TheMarkBlinksEveryTwentyFramesWithTheWheelsLetterOnlyWithAPad) {
+    for (bool with_pad : {false, true}) {
+        SCOPED_TRACE(with_pad ? "a pad" : "no pad");
+        const int pad = with_pad ? pt::AttachPad() : -1;
+        initials = "Z";
+        wheel_index = 2;
+        blink_timer = 0;
+        blink_phase = 0;
+        const std::string lit = with_pad ? "Initials >> ZC" : "Initials >> Z";
+        const std::vector<std::string> candidates = {"Initials >> Z-", "Initials >> ZC", "Initials >> ZA",
+                                                     "Initials >> Z"};
+        for (int frame = 1; frame <= 60; ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(shown_line(candidates), frame <= 20 || frame > 40 ? "Initials >> Z-" : lit);
+        }
+        if (with_pad) pt::DetachPad(pad);
+    }
+}
+
+// Escape during the entry asks "Exit Brindle Arcade?": OK ends the arcade
+// and writes no initials, Cancel goes on with the entry; an Enter pressed
+// while the question was up ends nothing.
+TEST_F(InitialsFixture, EscapeAndOkWriteNothingAndCancelGoesOn) {
+    type("ab");
+    pt::ScriptConfirmAnswers({0, 1});
+    pt::TapKey(platform::kKeyEscape);
+    pt::TapKey(platform::kKeyEnter);
+    h.frame();
+    EXPECT_EQ(quit_flag, 0);
+    EXPECT_EQ(game_state, kStateInitials);
+    EXPECT_EQ(initials, "ab");
+    pt::TapKey(platform::kKeyEscape);
+    pt::TapKey(platform::kKeyEnter);
+    h.frame();
+    EXPECT_EQ(quit_flag, 1);
+    EXPECT_EQ(game_state, kStateInitials);
+    EXPECT_TRUE(h.finish());
+    EXPECT_EQ(written(), "???\r\n");
+}
 
 TEST_F(InitialsFixture, ThreeTypedCharactersEndTheEntryAsTyped) {
     type("ab");
@@ -137,3 +234,47 @@ TEST_F(InitialsFixture, ThePadWheelMovesOnceAPushWrapsAndPicksLetters) {
 }
 
 }  // namespace
+
+// Keys of the entry never act on the game select that follows it: an arrow
+// or the pad's Start pressed during the entry moves nothing, and an Enter or
+// Space that follows the entry within half a second starts no game. Later
+// the game select's keys act as ever.
+TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
+    FrontendHarness h;
+    game_folders::add_game(h, "A", "Game A");
+    game_folders::add_game(h, "B", "Game B");
+    h.write_ints("A/data/hiscore.dat", {300});
+    h.start_quick();
+    ASSERT_EQ(cur_folder, "A");
+    const int pad = pt::AttachPad();
+    game_state = kStateInitials;
+    initials.clear();
+    h.frame();
+    pt::TapKey(platform::kKeyRight);
+    pt::SetPadButton(pad, 7, true);
+    h.frame();
+    pt::SetPadButton(pad, 7, false);
+    for (char c : std::string("ab")) {
+        pt::TypeChar(c);
+        h.frame();
+    }
+    pt::TypeChar('c');
+    pt::TapKey(platform::kKeyEnter);
+    h.frame();
+    ASSERT_EQ(game_state, kStateGameSelect);
+    EXPECT_EQ(h.read_bytes("A/data/initials.dat"), "abc\r\n");
+    const long starts = game_starts();
+    h.frame_with_key(platform::kKeyEnter);
+    h.frames(8);
+    h.frame_with_key(platform::kKeySpace);  // ten frames after the entry
+    h.frames(3);
+    EXPECT_EQ(game_starts(), starts);
+    EXPECT_EQ(scroll_frames, 0);
+    EXPECT_EQ(cur_folder, "A");
+    EXPECT_EQ(find_game("A")->b_sc, "Top Score: 300 ... abc");
+    h.frames(20);
+    h.frame_with_key(platform::kKeyEnter);
+    EXPECT_EQ(game_running, 1) << "an Enter on the game select itself starts the game";
+    EXPECT_TRUE(game_folders::play_until_game_ends(h, 10));
+    pt::DetachPad(pad);
+}

@@ -1,11 +1,13 @@
 // The presentation routines: shadowed text, the logo splash, the console
 // zoom, the pad pointer, the wait for the pad's buttons and the dimmed
-// snapshot while the window is inactive.
+// snapshot while the window is inactive, and a close or the exit question
+// answered while it is.
 #include <string>
 #include <vector>
 
 #include "frontend/globals.h"
 #include "frontend/presentation.h"
+#include "game_folders.h"
 #include "harness.h"
 #include "platform/platform.h"
 
@@ -287,6 +289,111 @@ TEST(InactiveWindow, ACloseRequestWhileInactiveEndsTheLoop) {
     pause_when_suspended(1);
     EXPECT_EQ(quit_flag, 1);
     pt::SetFocus(true);
+}
+
+// A close request that comes while the arcade waits for its window, in the
+// game select or after the warning of a game that could not start (the box
+// took the focus and it did not come back), ends the arcade at once through
+// its exit: no screen is drawn again and the music is not cued again.
+TEST(InactiveWindow, ACloseRequestDuringTheWaitEndsTheArcadeAtOnce) {
+    for (bool refused_start : {false, true}) {
+        SCOPED_TRACE(refused_start ? "after a refused start" : "in the game select");
+        FrontendHarness h;
+        h.copy_sounds();
+        game_folders::add_game(h, "Game", "The Game", "nothing.exe");
+        h.start_quick();
+        h.frame();
+        const std::size_t warnings = pt::NotifyLog().size();
+        if (refused_start) {
+            h.frame_with_key(platform::kKeySpace);
+            ASSERT_EQ(game_running, 1);
+        }
+
+        // The focus goes at the warning, or before the next frame.
+        bool inactive = false;
+        std::size_t sounds_then = 0;
+        auto lose_focus = [&] {
+            pt::SetFocus(false);
+            inactive = true;
+            sounds_then = pt::SoundLog().size();
+            std::filesystem::remove(h.root / "Config" / "settings.cfg");
+        };
+        if (refused_start) {
+            h.on_poll([&](long) {
+                if (!inactive && pt::NotifyLog().size() > warnings) lose_focus();
+            });
+        } else {
+            lose_focus();
+        }
+        // Three frames presented with the window inactive (in the game
+        // select the first is the frame's own), then the request; every
+        // frame after it counts, and the window comes back after thirty so
+        // that a broken wait cannot hang the test.
+        long while_inactive = 0;
+        long after_request = 0;
+        h.on_frame([&](long) {
+            if (!inactive) return;
+            if (++while_inactive == 3) {
+                pt::RequestClose();
+            } else if (while_inactive > 3 && ++after_request == 30) {
+                pt::SetFocus(true);
+            }
+        });
+        int n = 0;
+        do {
+            h.frame();
+        } while (quit_flag == 0 && close_requested == 0 && ++n < 10);
+        h.on_frame(nullptr);
+        h.on_poll(nullptr);
+        ASSERT_GE(while_inactive, 3);
+        EXPECT_TRUE(quit_flag != 0 || close_requested != 0);
+        EXPECT_EQ(after_request, 0) << "frames after the request";
+        int music_cues = 0;
+        for (std::size_t i = sounds_then; i < pt::SoundLog().size(); ++i)
+            if (pt::SoundLog()[i].what == "cue" && pt::SoundLog()[i].sound.ends_with("bn_arcade1.ogg")) ++music_cues;
+        EXPECT_EQ(music_cues, 0);
+        EXPECT_TRUE(h.finish());
+        EXPECT_EQ(h.read_settings().size(), 18u) << "saved at the exit";
+        // For the next case: the window active, the request taken.
+        pt::SetFocus(true);
+        platform::IsAppSuspended();
+        platform::CloseRequested();
+    }
+}
+
+// OK on "Exit Brindle Arcade?" ends the arcade also when the focus does not
+// come back to its window after the box.
+TEST(InactiveWindow, OkOnTheExitQuestionEndsTheArcadeWithTheWindowLeftInactive) {
+    FrontendHarness h;
+    h.copy_sounds();
+    h.start_quick();
+    h.frame();
+    std::filesystem::remove(h.root / "Config" / "settings.cfg");
+    pt::ScriptConfirmAnswers({1});
+    const std::size_t asked = pt::ConfirmLog().size();
+    bool inactive = false;
+    h.on_poll([&](long) {
+        if (!inactive && pt::ConfirmLog().size() > asked) {
+            pt::SetFocus(false);
+            inactive = true;
+        }
+    });
+    long presented = 0;
+    h.on_frame([&](long) {
+        if (++presented == 30) pt::SetFocus(true);
+    });
+    pt::ClearSoundLog();
+    h.frame_with_key(platform::kKeyEscape);
+    h.on_frame(nullptr);
+    h.on_poll(nullptr);
+    ASSERT_TRUE(inactive);
+    EXPECT_EQ(quit_flag, 1);
+    EXPECT_EQ(presented, 1) << "the frame of the question only";
+    EXPECT_EQ(FrontendHarness::cues_of("bn_arcade1.ogg"), 0);
+    EXPECT_TRUE(h.finish());
+    EXPECT_EQ(h.read_settings().size(), 18u);
+    pt::SetFocus(true);
+    platform::IsAppSuspended();
 }
 
 TEST(InactiveWindow, NothingHappensWhileAGameRuns) {

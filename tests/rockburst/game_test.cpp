@@ -1,6 +1,8 @@
 // The play frame, waves and the zooming bonus text, the UFO's timer, the
 // lost-ship pause, game over, the pause and loss in one frame, the UFO loop
 // on every way it ends, and the exit.
+#include <algorithm>
+
 #include "harness.h"
 #include "rockburst/menus.h"
 
@@ -234,6 +236,39 @@ TEST_F(GameTest, ACloseRequestDuringPlayEndsTheGameWithoutItsLoopOrMusic) {
 }
 
 }  // namespace
+
+// A close request while the window is inactive, during the lost-ship or the
+// game-over animation: the animation runs to its end without pausing and
+// resuming the music frame after frame, and the game quits after it.
+TEST(GameExit, ACloseWhileInactiveInTheLostShipOrGameOverLoopActsWhenItEnds) {
+    for (int state : {kStateShipLost, kStateGameOver}) {
+        SCOPED_TRACE(state);
+        RockburstHarness h;
+        h.start_past_splash();
+        h.click_item(0);
+        ASSERT_EQ(game_state, kStatePlay);
+        ufo_timer = 100000;
+        ASSERT_EQ(music_channel.Playing(), 1);
+        game_state = state;
+        long presented = 0;
+        h.on_frame([&](long) {
+            if (++presented == 10) {
+                pt::SetFocus(false);
+                pt::RequestClose();
+            }
+        });
+        pt::ClearSoundLog();
+        h.frame();
+        h.on_frame(nullptr);
+        EXPECT_EQ(presented, 251) << "the whole animation, then the main loop's frame";
+        EXPECT_EQ(quit_flag, 1);
+        const auto events = brindle_test::sound_events();
+        EXPECT_LE(std::count(events.begin(), events.end(), "pause"), 1);
+        EXPECT_LE(std::count(events.begin(), events.end(), "resume"), 1);
+        pt::SetFocus(true);
+        platform::IsAppSuspended();
+    }
+}
 
 TEST(GameExit, AFileThatCannotBeWrittenLosesNothingElse) {
     for (int blocked = 0; blocked < 2; ++blocked) {

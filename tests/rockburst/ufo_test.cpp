@@ -147,11 +147,16 @@ TEST_F(UfoTest, LoopPlaysAtTheEffectsVolumeAndPausesWithTheWindow) {
     EXPECT_EQ(volume, 0.0f) << "silent with the effects volume at Off";
 
     // Inactive window: the loop pauses with the music and resumes after.
+    // The window comes back once the loop was seen paused (or after a
+    // hundred polls, so that a pause that never comes cannot hang).
     bool paused_seen = false;
     long polls = 0;
     pt::SetPollHook([&](long) {
-        if (++polls == 3) pt::SetFocus(true);
-        if (ufo_channel.Playing() == 0 && polls < 3) paused_seen = true;
+        if (!paused_seen && ufo_channel.Playing() == 0) {
+            paused_seen = true;
+            pt::SetFocus(true);
+        }
+        if (++polls == 100) pt::SetFocus(true);
     });
     pt::SetFocus(false);
     pause_when_suspended();
