@@ -13,5 +13,14 @@ int PointerY();
 int MouseClickCount(int button);  // 1 left, 2 right, 3 middle
 int IsMouseButtonHeld(int button);
 void ClearMouseStates();
+// Drops the presses of keys and mouse buttons counted so far and keeps what
+// is held: a program that has acted on one press calls it so that the other
+// presses of the same moment do nothing later, while a key or button still
+// held goes on counting as held. Input that has arrived is taken in first,
+// so a press made just before the call is dropped too. A key or button held
+// through the call is not counted again: only its next press counts; one
+// pressed and let go before the call is neither counted nor held. Typed
+// characters, the pointer, pad buttons and a close request are left alone.
+void DropPendingPresses();
 
 }  // namespace platform

@@ -37,13 +37,6 @@ void build_menu_texts() {
     version_line = "v1.13 - Brindle Arcade";
 }
 
-// Drops what is still counted of the pad's first two buttons, so a press
-// that has been acted on does nothing more.
-void drain_pad_buttons() {
-    PadButtonPressCount(0, 0);
-    PadButtonPressCount(1, 0);
-}
-
 // The stage cleared: the next stage's bonus and a fresh formation warping in.
 void next_stage() {
     player->level += 1;
@@ -209,9 +202,9 @@ int update_game() {
     if (warp_scale >= 1.0f) {
         invader_tag::update_all();
         ishot_tag::update_all();
-        // A formation cleared in the frame the cannon is lost counts once,
-        // on the first play frame after the new cannon.
-        if (inv_alive == 0 && game_state == kStatePlay) next_stage();
+        // Also in the frame the cannon is lost: the fresh formation then
+        // stands in the lost-cannon screen and waits for the new cannon.
+        if (inv_alive == 0) next_stage();
         if (player->score > player->best_sc) {
             if (player->new_bs == 0) {
                 player->new_bs = 1;
@@ -226,13 +219,10 @@ int update_game() {
     return 0;
 }
 
-void resume_play() {
-    game_state = kStatePlay;
-    if (ufo->limbo == 0) restart_ufo_loop();
-    // One action per frame: whatever else was pressed with it is dropped.
-    ClearKeyStates();
-    ClearMouseStates();
-    drain_pad_buttons();
+void drop_pending_presses() {
+    DropPendingPresses();
+    PadButtonPressCount(0, 0);
+    PadButtonPressCount(1, 0);
 }
 
 void quit_to_title() {
@@ -240,24 +230,27 @@ void quit_to_title() {
     blocker->enable = 0;
     pointer_to_menu();
     play_sfx(snd_hiscore);
-    ClearKeyStates();
-    ClearMouseStates();
-    drain_pad_buttons();
 }
 
 int pause_menu() {
     SetBlendMode(kMaskBlend);
     SetDrawColour(40, 40, 80);
     DrawImageFrame(img_screen, 0, 0, 0);
+    // A click on "Resume Game" or "Quit This Game" acts in the menu, and
+    // Escape with "Quit This Game" ends the program there.
     title_menu();
-    // The first of the menu's click, Escape and the resume keys acts; the
-    // others are dropped with it.
-    if (game_state != kStatePause) return 0;
-    if (KeyPressCount(kKeyEscape) != 0) {
+    if (game_state != kStateTitle && KeyPressCount(kKeyEscape) != 0) {
         quit_to_title();
-        return 0;
+    } else if (game_state == kStatePause &&
+               (KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseRight) != 0 || PadButtonPressCount(1, 0) != 0)) {
+        game_state = kStatePlay;
     }
-    if (KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseRight) != 0 || PadButtonPressCount(1, 0) != 0) resume_play();
+    if (game_state == kStatePause) return 0;
+    // Left for play or the title once, however many ways were pressed: a
+    // flying UFO's loop starts again once, only when play goes on, and the
+    // other presses of this frame are dropped.
+    if (game_state == kStatePlay && ufo->limbo == 0) restart_ufo_loop();
+    drop_pending_presses();
     return 0;
 }
 

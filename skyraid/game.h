@@ -33,8 +33,9 @@ std::string warp_text();
 // Erases every player shot, invader shot and particle.
 int clear_all_objects();
 
-// Leaves the pause menu for play, restarting a flying UFO's loop.
-void resume_play();
+// Drops the presses still counted of the keys, the mouse buttons and the
+// first pad's two buttons, keeping keys and buttons that are held.
+void drop_pending_presses();
 // Leaves the pause menu for the title menu, the shields switched off.
 void quit_to_title();
 

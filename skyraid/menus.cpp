@@ -39,7 +39,8 @@ void choose(int sel) {
     switch (sel) {
         case 0:
             if (paused) {
-                resume_play();
+                // The pause menu restarts a flying UFO's loop as it leaves.
+                game_state = kStatePlay;
             } else {
                 game_state = kStatePlay;
                 player_tag::reset(1);
@@ -47,9 +48,8 @@ void choose(int sel) {
                 warp_scale = 0.1f;
                 warp_depth = -14.0f;
                 // A pause press still counted from the menu would open the
-                // new game straight into the pause menu.
-                ClearKeyStates();
-                PadButtonPressCount(1, 0);
+                // new game straight into the pause menu; keys held stay held.
+                drop_pending_presses();
             }
             break;
         case 1:

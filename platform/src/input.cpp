@@ -356,6 +356,12 @@ int IsMouseButtonHeld(int button) {
 
 void ClearMouseStates() { ClearMouse(); }
 
+void DropPendingPresses() {
+    detail::PumpEvents();
+    I().key_counts.fill(0);
+    I().mouse_counts.fill(0);
+}
+
 int IsAppSuspended() {
     detail::PumpEvents();
     return I().suspended ? 1 : 0;

@@ -182,6 +182,58 @@ TEST_F(Input, MouseButtonsAndPointer) {
     EXPECT_EQ(MouseClickCount(4), 0);
 }
 
+// Dropping the pending presses forgets what was pressed, not what is held:
+// a key or button held through the drop stays held and counts again only
+// when pressed anew. Events not yet taken in are dropped too; typed
+// characters, the pointer, pads and a close request stay.
+TEST_F(Input, DroppingPendingPressesKeepsWhatIsHeld) {
+    int pad = pt::AttachPad();
+    ASSERT_GE(pad, 0);
+    pt::PressKey(37);   // held through the drop
+    pt::TapKey(32);     // pressed and let go before it
+    pt::PressMouse(1);  // held through the drop
+    pt::ClickMouse(2);  // clicked before it
+    pt::TypeChar('k');
+    pt::MoveMouseTo(100, 200);
+    pt::SetPadButton(pad, 0, true);
+    pt::RequestClose();
+    PushKey(SDL_SCANCODE_ESCAPE, true);  // arrived, not yet taken in
+    PushKey(SDL_SCANCODE_ESCAPE, false);
+    PushMouseButton(SDL_BUTTON_MIDDLE, true);
+    DropPendingPresses();
+    struct Key {
+        int vk, held;
+    };
+    for (const Key& k : {Key{37, 1}, Key{32, 0}, Key{27, 0}}) {
+        SCOPED_TRACE(k.vk);
+        EXPECT_EQ(KeyPressCount(k.vk), 0);
+        EXPECT_EQ(IsKeyHeld(k.vk), k.held);
+    }
+    for (const Key& b : {Key{1, 1}, Key{2, 0}, Key{3, 1}}) {
+        SCOPED_TRACE(b.vk);
+        EXPECT_EQ(MouseClickCount(b.vk), 0);
+        EXPECT_EQ(IsMouseButtonHeld(b.vk), b.held);
+    }
+    EXPECT_EQ(NextTypedChar(), 'k');
+    EXPECT_EQ(PointerX(), 100);
+    EXPECT_EQ(PointerY(), 200);
+    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    EXPECT_EQ(CloseRequested(), 1);
+
+    // The held key's auto-repeat does not count; letting go and pressing
+    // again does, once.
+    PushKey(SDL_SCANCODE_LEFT, true, true);
+    EXPECT_EQ(KeyPressCount(37), 0);
+    EXPECT_EQ(IsKeyHeld(37), 1);
+    pt::ReleaseKey(37);
+    pt::PressKey(37);
+    EXPECT_EQ(KeyPressCount(37), 1);
+    pt::ReleaseMouse(1);
+    pt::PressMouse(1);
+    EXPECT_EQ(MouseClickCount(1), 1);
+    EXPECT_EQ(IsMouseButtonHeld(1), 1);
+}
+
 TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
     int pad = pt::AttachPad();
     ASSERT_GE(pad, 0);

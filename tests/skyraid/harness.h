@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -78,6 +80,22 @@ public:
         if (platform::CountGamePads() == 0) platform::testing::AttachPad();
         return 0;
     }
+
+    // Points of the screen, for comparing shapes.
+    using Points = std::set<std::pair<int, int>>;
+    static bool opaque(unsigned argb) { return (argb >> 24) >= 0x80; }
+    // The opaque pixels of one frame of a mid-handled image drawn at (x, y),
+    // as screen points.
+    static Points image_pixels(const platform::TImage& img, int frame, int x, int y) {
+        Points out;
+        const int w = platform::GetImageWidth(img), h = platform::GetImageHeight(img);
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                if (opaque(platform::ReadImagePixel(img, i, j, frame))) out.insert({x - w / 2 + i, y - h / 2 + j});
+        return out;
+    }
+    // The opaque pixels of the shield strip, standing at (320, 360).
+    static Points strip_pixels() { return image_pixels(skyraid::img_strip, 0, 320, 360); }
 
     // Clicks "Start Game" on the title menu (a frame to move the pointer,
     // one to click).

@@ -159,6 +159,83 @@ TEST(Pause, OneActionPerFrame) {
     EXPECT_EQ(game_state, kStateTitle);
 }
 
+// Escape in the frame of a menu click: with "Resume Game" the game goes to
+// the title, its UFO silent; with "Quit This Game" the program ends, as
+// Escape on the title does.
+TEST(Pause, EscapeWithAMenuClick) {
+    struct Case {
+        const char* item;
+        int y;
+        int quit, hiscore_cues;
+    };
+    for (const Case& c : {Case{"Resume Game", 245, 0, 1}, Case{"Quit This Game", 405, 1, 2}}) {
+        SCOPED_TRACE(c.item);
+        SkyraidHarness h(true);
+        pause_with_ufo_flying(h);
+        pt::MoveMouseTo(320, c.y);
+        h.frame();
+        pt::ClearSoundLog();
+        pt::ClickMouse(platform::kMouseLeft);
+        pt::TapKey(platform::kKeyEscape);
+        h.frame();
+        EXPECT_EQ(game_state, kStateTitle);
+        EXPECT_EQ(blocker->enable, 0);
+        EXPECT_EQ(quit_flag, c.quit);
+        EXPECT_EQ(SkyraidHarness::cues_of("hiscore.ogg"), c.hiscore_cues);
+        EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 0) << "no loop left playing on the title";
+        EXPECT_FALSE(ufo_channel.Playing());
+        if (c.quit != 0) {
+            EXPECT_TRUE(h.finish());
+        } else {
+            h.frames(2);
+            EXPECT_EQ(quit_flag, 0);
+            EXPECT_EQ(game_state, kStateTitle);
+        }
+    }
+}
+
+// A key held while the game leaves the menus stays held: the cannon goes on
+// moving after "Start Game" and after each way of resuming.
+TEST(Pause, AHeldArrowKeyStaysHeldIntoPlay) {
+    {
+        SCOPED_TRACE("Start Game");
+        SkyraidHarness h(true);
+        h.start_past_splash();
+        pt::PressKey(platform::kKeyRight);
+        h.start_game();
+        ASSERT_EQ(game_state, kStatePlay);
+        h.frames(5);
+        EXPECT_EQ(player->x, 320.0f + 5 * 4.0f);
+    }
+    enum Way { kSpace, kRight, kPad, kClick };
+    for (Way way : {kSpace, kRight, kPad, kClick}) {
+        SCOPED_TRACE(way);
+        SkyraidHarness h(true);
+        const int pad = SkyraidHarness::first_pad();
+        h.start_past_splash();
+        h.start_game();
+        pt::MoveMouseTo(320, 440);
+        h.frame();
+        pt::TapKey(platform::kKeySpace);
+        h.frame();
+        ASSERT_EQ(game_state, kStatePause);
+        pt::PressKey(platform::kKeyLeft);
+        pt::MoveMouseTo(320, 245);
+        h.frame();
+        if (way == kSpace) pt::TapKey(platform::kKeySpace);
+        if (way == kRight) pt::ClickMouse(platform::kMouseRight);
+        if (way == kPad) pt::SetPadButton(pad, 1, true);
+        if (way == kClick) pt::ClickMouse(platform::kMouseLeft);
+        h.frame();
+        pt::SetPadButton(pad, 1, false);
+        ASSERT_EQ(game_state, kStatePlay);
+        h.frame();  // the cannon snaps to the pointer, then steps
+        const float x = player->x;
+        h.frames(3);
+        EXPECT_EQ(player->x, x - 3 * 4.0f);
+    }
+}
+
 TEST(Pause, EscapeLeavesForTheTitleAndTheMusicPlaysOn) {
     SkyraidHarness h(true);
     pause_with_ufo_flying(h);

@@ -72,6 +72,9 @@ TEST(Particles, EachHitThrowsItsShareFromThePointOfTheHit) {
              pshot_list.AddLast(s);
          },
          [] { return blocker->hit == 1; }, 5, 0.4f, 0.6f},
+        {"invader shot on the shield",
+         [] { ishot_tag::create_it(290.0f, 314.0f); },
+         [] { return blocker->hit == 1; }, 5, 0.4f, 0.6f},
         {"cannon hit",
          [] {
              blocker->enable = 0;
@@ -83,16 +86,19 @@ TEST(Particles, EachHitThrowsItsShareFromThePointOfTheHit) {
         SCOPED_TRACE(c.hit);
         SkyraidHarness h(true);
         quiet_play(h);
-        pt::MoveMouseTo(320, 440);
+        pt::MoveMouseTo(c.count == 15 ? 320 : 20, 440);
         h.frame();
         c.set_up();
-        // A player shot's hit is where it stood when it touched.
+        // A shot's hit is where it stood when it touched.
         float hit_x = 0, hit_y = 0;
         int f = 0;
         while (!c.happened() && f < 60) {
             if (pshot_list.Count() > 0) {
                 auto s = pshot_list.ObjectEnumerator().NextObject();
                 hit_x = static_cast<float>(s->x), hit_y = static_cast<float>(s->y);
+            } else if (ishot_list.Count() > 0) {
+                auto s = ishot_list.ObjectEnumerator().NextObject();
+                hit_x = s->x, hit_y = s->y;
             }
             h.frame();
             ++f;

@@ -10,27 +10,9 @@ namespace pt = platform::testing;
 
 namespace {
 
-bool opaque(unsigned argb) { return (argb >> 24) >= 0x80; }
+using Points = SkyraidHarness::Points;
 
-// Opaque pixels of the strip, as screen points (the strip covers y 325 to
-// 394).
-std::set<std::pair<int, int>> strip_pixels() {
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < 70; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (opaque(platform::ReadImagePixel(img_strip, x, y))) out.insert({x, y + 325});
-    return out;
-}
-
-// The opaque pixels of a shot frame drawn centred at (x, y), as screen
-// points.
-std::set<std::pair<int, int>> shot_pixels(int frame, int x, int y) {
-    std::set<std::pair<int, int>> out;
-    for (int j = 0; j < 28; ++j)
-        for (int i = 0; i < 12; ++i)
-            if (opaque(platform::ReadImagePixel(img_shots, i, j, frame))) out.insert({x - 6 + i, y - 14 + j});
-    return out;
-}
+Points strip_pixels() { return SkyraidHarness::strip_pixels(); }
 
 void quiet_game(SkyraidHarness& h) {
     h.start_past_splash();
@@ -46,34 +28,61 @@ void quiet_game(SkyraidHarness& h) {
 
 }  // namespace
 
-// A shot that touches the strip is gone; the next frame the strip has a
-// hole exactly the shape of the shot's picture 4 px above where it was.
+// A shot that touches the strip is gone at once with the thud and 5
+// particles; the next frame the strip has a hole exactly the shape of the
+// shot's picture: a player shot's shown frame 4 px above where it stood, an
+// invader shot's frame 6 px below.
 TEST(Shield, AShotPunchesItsOwnShapeTheFrameAfter) {
-    SkyraidHarness h(true);
-    quiet_game(h);
-    const auto whole = strip_pixels();
-    auto s = platform::CreateObject<pshot_tag>();
-    s->x = 320;
-    s->y = 398;  // climbing into the middle shield's foot
-    s->fr_ctr = 1;
-    s->fr_tmr = 0;
-    pshot_list.AddLast(s);
-    int f = 0;
-    while (pshot_list.Count() > 0 && f < 30) {
+    struct Case {
+        const char* what;
+        bool player;
+        int x, y, fr_ctr, frame, dy;
+    };
+    const Case cases[] = {
+        {"player shot, frame 1", true, 320, 394, 1, 1, -4},
+        {"player shot, frame 3", true, 110, 394, 3, 3, -4},
+        {"invader shot, frame 4", false, 320, 314, 0, 4, 6},
+        {"invader shot, frame 5", false, 530, 314, 1, 5, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkyraidHarness h(true);
+        h.copy_game_sounds();
+        quiet_game(h);
+        pt::MoveMouseTo(20, 440);  // the cannon away from the falling shots
         h.frame();
-        ++f;
+        const auto whole = strip_pixels();
+        const auto in_flight = [&] { return c.player ? pshot_list.Count() > 0 : ishot_list.Count() > 0; };
+        if (c.player) {
+            auto s = platform::CreateObject<pshot_tag>();
+            s->x = c.x, s->y = c.y, s->fr_ctr = c.fr_ctr, s->fr_tmr = 0;
+            pshot_list.AddLast(s);
+        } else {
+            auto s = platform::CreateObject<ishot_tag>();
+            s->x = static_cast<float>(c.x), s->y = static_cast<float>(c.y), s->fr_ctr = c.fr_ctr, s->fr_tmr = 0;
+            ishot_list.AddLast(s);
+        }
+        pt::ClearSoundLog();
+        int n = 0;
+        while (in_flight() && n < 20) {
+            h.frame();
+            ++n;
+        }
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 5) << "touched before its picture changes";
+        // It moved 4 px in each frame before the one it touched in.
+        const int y_hit = c.player ? c.y - 4 * (n - 1) : c.y + 4 * (n - 1);
+        EXPECT_EQ(SkyraidHarness::cues_of("thud.ogg"), 1);
+        EXPECT_EQ(particle_list.Count(), 5);
+        EXPECT_EQ(strip_pixels(), whole) << "no hole in the frame of the hit";
+        h.frame();
+        Points expected;
+        const auto shot = SkyraidHarness::image_pixels(img_shots, c.frame, c.x, y_hit + c.dy);
+        for (const auto& p : whole)
+            if (!shot.count(p)) expected.insert(p);
+        EXPECT_LT(expected.size(), whole.size());
+        EXPECT_EQ(strip_pixels(), expected);
     }
-    ASSERT_EQ(blocker->hit, 1) << "touched, the hole pending";
-    const int hx = static_cast<int>(blocker->bhit_x), hy = static_cast<int>(blocker->bhit_y);
-    const int frame = blocker->bh_frame;
-    EXPECT_EQ(strip_pixels(), whole) << "no hole in the frame of the hit";
-    h.frame();
-    EXPECT_EQ(blocker->hit, 0);
-    std::set<std::pair<int, int>> expected;
-    for (const auto& p : whole)
-        if (!shot_pixels(frame, hx, hy).count(p)) expected.insert(p);
-    EXPECT_EQ(strip_pixels(), expected);
-    EXPECT_LT(expected.size(), whole.size());
 }
 
 // Two shots touching the strip in one frame: only the last leaves a hole.

@@ -1,5 +1,7 @@
 // The UFO: its timer, its crossing with the loop sound, its points; and the
 // particles' lives.
+#include <vector>
+
 #include "harness.h"
 
 using namespace skyraid;
@@ -156,4 +158,46 @@ TEST(Particles, LivesInFrames) {
     }
     particle_tag::update_all();
     EXPECT_EQ(particle_list.Count(), 40);
+}
+
+// At start-up the first UFO is set 600 to 1799 play frames off; a flying
+// UFO is drawn at y 50 in its steps, and nothing is there once it is gone.
+TEST(Ufo, TheFirstWaitAndTheUfoDrawn) {
+    SkyraidHarness h(true);
+    h.start_past_splash();
+    EXPECT_GE(ufo->rel_ctr, 600);
+    EXPECT_LE(ufo->rel_ctr, 1799);
+    h.start_game();
+    for (auto& v : invaders) v->shot_tmr = 1 << 30;
+    ufo->rel_ctr = 0;
+    h.frame();
+    ASSERT_EQ(ufo->limbo, 0);
+    std::vector<unsigned> with, without;
+    const auto box = [](std::vector<unsigned>& out) {
+        out.clear();
+        for (int y = 38; y <= 62; ++y)
+            for (int x = 276; x <= 324; ++x) out.push_back(pt::ReadPixel(x, y));
+    };
+    ufo->x = 298.0f;  // at 300 in the next frame
+    ufo->fr_tmr = 0;
+    ufo->fr_ctr = 2;
+    h.on_frame([&](long) { box(with); });
+    h.frame();
+    ASSERT_EQ(ufo->x, 300.0f);
+    // The shape of the step shown.
+    const auto shape = SkyraidHarness::image_pixels(img_sprites, 7 + 2, 300, 50);
+    ufo->limbo = 1;
+    ufo->rel_ctr = 1 << 30;
+    h.on_frame([&](long) { box(without); });
+    h.frame();
+    h.on_frame(nullptr);
+    ASSERT_EQ(with.size(), without.size());
+    int inside = 0, outside = 0;
+    for (std::size_t i = 0; i < with.size(); ++i) {
+        if (with[i] == without[i]) continue;
+        const int x = 276 + static_cast<int>(i) % 49, y = 38 + static_cast<int>(i) / 49;
+        (shape.count({x, y}) ? inside : outside) += 1;
+    }
+    EXPECT_GT(inside, static_cast<int>(shape.size()) * 9 / 10);
+    EXPECT_EQ(outside, 0);
 }
