@@ -44,7 +44,6 @@ namespace {
 // key draws the same scene.
 struct SceneKey {
     int width = 0, height = 0;
-    bool veiled = false;
     int mode = 0;
     std::array<int, 6> eyes{};  // only in 3D; with 3D off the scene is plain
     TImage bkgr, star, moon, planet;
@@ -52,11 +51,10 @@ struct SceneKey {
     bool operator==(const SceneKey&) const = default;
 };
 
-SceneKey scene_key(int overlay) {
+SceneKey scene_key() {
     SceneKey k;
     k.width = GetGraphicsWidth();
     k.height = GetGraphicsHeight();
-    k.veiled = overlay != 0;
     k.mode = mode_3d;
     if (mode_3d != 0 && draw) {
         k.eyes = {draw->leye_r, draw->leye_g, draw->leye_b, draw->reye_r, draw->reye_g, draw->reye_b};
@@ -87,7 +85,7 @@ SceneCache& scene_cache() {
 }
 
 // The scene, layer by layer, over the cleared screen.
-void compose_scene(int overlay) {
+void compose_scene() {
     SetDrawColour(255, 255, 255);
     draw->sip(kLightBlend, 0.8f, 0, 1.0f, 1.0f);
     draw->i3d(img_bkgr, 0, 0, 0, -10.0f, 0, 2);
@@ -97,16 +95,6 @@ void compose_scene(int overlay) {
 
     draw_moon();
     draw_planet();
-
-    if (overlay != 0) {
-        SetBlendMode(kAlphaBlend);
-        SetDrawAlpha(0.7f);
-        SetDrawColour(0, 0, 5);
-        FillRectangle(0, 0, 640, 480);
-        SetDrawAlpha(1.0f);
-        SetDrawColour(255, 255, 255);
-    }
-    SetDrawAlpha(1.0f);
 }
 
 }  // namespace
@@ -120,22 +108,32 @@ int draw_backdrop(int overlay) {
     ClearBackBuffer();
 
     SceneCache& cache = scene_cache();
-    SceneKey key = scene_key(overlay);
+    SceneKey key = scene_key();
     if (cache.picture && key == cache.key) {
         SetBlendMode(kSolidBlend);
         SetDrawColour(255, 255, 255);
         SetDrawTransform(0, 1.0f, 1.0f);
         DrawImageFrame(cache.picture, 0, 0, 0);
         // The drawing state as the layers leave it.
-        draw->sip(overlay != 0 ? kAlphaBlend : kLightBlend, 1.0f, 0, 1.0f, 1.0f);
-        return 0;
+        draw->sip(kLightBlend, 1.0f, 0, 1.0f, 1.0f);
+    } else {
+        compose_scene();
+        if (GetImageWidth(cache.picture) != key.width || GetImageHeight(cache.picture) != key.height) {
+            cache.picture = CreateBlankImage(key.width, key.height, 1, 0);
+        }
+        GrabImageFromScreen(cache.picture, 0, 0, 0);
+        cache.key = std::move(key);
     }
-    compose_scene(overlay);
-    if (GetImageWidth(cache.picture) != key.width || GetImageHeight(cache.picture) != key.height) {
-        cache.picture = CreateBlankImage(key.width, key.height, 1, 0);
+
+    if (overlay != 0) {
+        SetBlendMode(kAlphaBlend);
+        SetDrawAlpha(0.7f);
+        SetDrawColour(0, 0, 5);
+        FillRectangle(0, 0, 640, 480);
+        SetDrawAlpha(1.0f);
+        SetDrawColour(255, 255, 255);
     }
-    GrabImageFromScreen(cache.picture, 0, 0, 0);
-    cache.key = std::move(key);
+    SetDrawAlpha(1.0f);
     return 0;
 }
 
