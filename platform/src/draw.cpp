@@ -73,12 +73,12 @@ void SetMaskColour(int r, int g, int b) {
 }
 
 void DrawImageFrame(const TImage& image, float x, float y, int frame) {
-    ImageData* img = image.get();
+    const ImageData* img = image.get();
     if (!img || frame < 0 || frame >= static_cast<int>(img->frames.size())) return;
     const detail::DrawState& s = State();
     detail::Placement place{x, y, img->handle_x, img->handle_y, s.rotation, s.xscale, s.yscale};
     detail::DrawPixels(img->frames[static_cast<std::size_t>(frame)].data(), img->width, img->height,
-                       (img->flags & kFiltered) != 0, place, detail::CurrentPaint(), detail::ReachSource{img, frame});
+                       (img->flags & kFiltered) != 0, place, detail::CurrentPaint());
 }
 
 void FillRectangle(float x, float y, float width, float height) {

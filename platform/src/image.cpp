@@ -104,7 +104,6 @@ void GrabImageFromScreen(const TImage& image, int x, int y, int frame) {
     if (!img || frame < 0 || frame >= static_cast<int>(img->frames.size())) return;
     detail::Surface bb = detail::BackBuffer();
     std::vector<std::uint32_t>& out = img->frames[static_cast<std::size_t>(frame)];
-    detail::DropReach(*img, frame);
     bool masked = (img->flags & kMasked) != 0;
     std::uint32_t mask = detail::State().mask_colour;
     for (int row = 0; row < img->height; ++row) {

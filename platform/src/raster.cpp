@@ -163,76 +163,8 @@ bool RowWalker::Next(RowSpan& span) {
 
 bool PictureRow(const Mapping& m, int y, RowSpan& span) { return RowWalker(m, y).Next(span); }
 
-std::vector<std::uint8_t> Reach(const std::uint32_t* pixels, int w, int h, bool filtered) {
-    std::vector<std::uint8_t> map;
-    if (!pixels || w <= 0 || h <= 0) return map;
-    auto lit = [&](int x, int y) {
-        x = std::clamp(x, 0, w - 1);
-        y = std::clamp(y, 0, h - 1);
-        return (pixels[static_cast<std::ptrdiff_t>(y) * w + x] >> 24) != 0;
-    };
-    if (!filtered) {
-        map.resize(static_cast<std::size_t>(w) * h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) map[static_cast<std::size_t>(y) * w + x] = lit(x, y);
-        return map;
-    }
-    map.resize(static_cast<std::size_t>(w + 1) * (h + 1));
-    for (int y = -1; y < h; ++y) {
-        for (int x = -1; x < w; ++x) {
-            map[static_cast<std::size_t>(y + 1) * (w + 1) + (x + 1)] =
-                lit(x, y) || lit(x + 1, y) || lit(x, y + 1) || lit(x + 1, y + 1);
-        }
-    }
-    return map;
-}
-
-const std::uint8_t* ReachOf(ImageData& img, int frame) {
-    const auto f = static_cast<std::size_t>(frame);
-    if (img.reach.size() != img.frames.size()) img.reach.resize(img.frames.size());
-    std::vector<std::uint8_t>& map = img.reach[f];
-    if (map.empty()) map = Reach(img.frames[f].data(), img.width, img.height, (img.flags & kFiltered) != 0);
-    return map.empty() ? nullptr : map.data();
-}
-
-void DropReach(ImageData& img, int frame) {
-    const auto f = static_cast<std::size_t>(frame);
-    if (f < img.reach.size()) img.reach[f] = {};
-}
-
-namespace {
-
-// Cuts a run to its first and last pixels whose sample can be seen (see
-// Reach); the pixels cut off would be left as they are. An unseen run is
-// emptied.
-void CutToReach(RowSpan& s, const std::uint8_t* reach, int w, bool filtered) {
-    auto seen = [&](std::int64_t k) {
-        const std::int64_t u = s.u + k * s.du, v = s.v + k * s.dv;
-        if (filtered) {
-            const std::int64_t x = ((u - 32768) >> 16) + 1, y = ((v - 32768) >> 16) + 1;
-            return reach[y * (w + 1) + x] != 0;
-        }
-        return reach[(v >> 16) * w + (u >> 16)] != 0;
-    };
-    const std::int64_t n = s.last - s.first;
-    std::int64_t k0 = 0;
-    while (k0 < n && !seen(k0)) ++k0;
-    if (k0 == n) {
-        s.first = s.last = 0;
-        return;
-    }
-    std::int64_t k1 = n - 1;
-    while (!seen(k1)) --k1;
-    s.u = static_cast<std::int32_t>(s.u + k0 * s.du);
-    s.v = static_cast<std::int32_t>(s.v + k0 * s.dv);
-    s.last = s.first + static_cast<int>(k1) + 1;
-    s.first += static_cast<int>(k0);
-}
-
-}  // namespace
-
 void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered, const Placement& place,
-                const Paint& paint, ReachSource reach_source) {
+                const Paint& paint) {
     int bw = 0, bh = 0;
     BackBufferSize(bw, bh);
     if (bw <= 0 || !pixels || w <= 0 || h <= 0) return;
@@ -259,16 +191,8 @@ void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered, const 
     thread_local std::vector<RowSpan> runs;
     runs.resize(static_cast<std::size_t>(m.y1 - m.y0));
     RowWalker rows(m, m.y0);
-    // A solid drawing changes every pixel it covers; the others none where
-    // the picture is clear.
-    const std::uint8_t* reach =
-        reach_source.img && paint.blend != 2 ? ReachOf(*reach_source.img, reach_source.frame) : nullptr;
     for (RowSpan& s : runs) {
-        if (!rows.Next(s)) {
-            s.first = s.last = 0;
-        } else if (reach) {
-            CutToReach(s, reach, w, filtered);
-        }
+        if (!rows.Next(s)) s.first = s.last = 0;
     }
     PickSpan(paint.blend, tint, filtered)(bb, m.y0, runs.data(), m.y1 - m.y0, pixels, w, h, p);
 }

@@ -16,10 +16,6 @@ struct ImageData {
     float handle_x = 0;
     float handle_y = 0;
     std::vector<std::vector<std::uint32_t>> frames;
-    // Per frame, where a turned or scaled drawing of it can change a pixel
-    // (see detail::Reach); made at the first such drawing, dropped whenever
-    // the frame's pixels change.
-    std::vector<std::vector<std::uint8_t>> reach;
 };
 
 }  // namespace platform
@@ -130,29 +126,9 @@ private:
     int x0_ = 0, n_ = 0;
 };
 
-// Where a sampled w x h picture has anything to give. Every blend but solid
-// leaves a pixel as it was where the sample's alpha is 0, and the sample of
-// a pixel is made only of the texels around its sample point: nearest, the
-// one texel (x, y) = (u, v) >> 16; filtered, the texels x and x + 1, y and
-// y + 1 (clamped to the picture) with (x, y) = (u - 0.5, v - 0.5) >> 16.
-// The map holds, for each such (x, y), whether any of those texels has an
-// alpha above 0: w x h cells when nearest, (w + 1) x (h + 1) from (-1, -1)
-// when filtered.
-std::vector<std::uint8_t> Reach(const std::uint32_t* pixels, int w, int h, bool filtered);
-// The reach of an image's frame, made when first asked for.
-const std::uint8_t* ReachOf(ImageData& img, int frame);
-// For an image whose frame's pixels were just changed.
-void DropReach(ImageData& img, int frame);
-
-// Draws w x h pixels (0xAARRGGBB) onto the back buffer. With the picture's
-// reach (its image and frame), the runs of a turned or scaled drawing are
-// cut to where it can change a pixel.
-struct ReachSource {
-    ImageData* img = nullptr;
-    int frame = 0;
-};
+// Draws w x h pixels (0xAARRGGBB) onto the back buffer.
 void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered,
-                const Placement& place, const Paint& paint, ReachSource reach = {});
+                const Placement& place, const Paint& paint);
 // Fills a w x h rectangle or the ellipse inside it, placed like a picture.
 void FillShape(double w, double h, bool oval, const Placement& place, const Paint& paint);
 // Blends a run of n pixels of one colour onto dst.

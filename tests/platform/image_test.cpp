@@ -250,47 +250,6 @@ TEST_F(DrawTest, GrabTakesTheRectangleWithMaskColourTransparent) {
     EXPECT_EQ(ImagesOverlap(img, 2, 2, 0, dot, 1, 0, 0), 1);
 }
 
-// A turned or scaled drawing skips where its picture is clear; a grab that
-// fills the picture anew must be drawn in full the next time, in every
-// blend that skips and with and without filtering.
-TEST_F(DrawTest, AGrabIntoAPictureShowsInItsNextTurnedDrawing) {
-    for (int flags : {0, int{kFiltered}}) {
-        for (int blend : {int{kMaskBlend}, int{kAlphaBlend}, int{kLightBlend}}) {
-            SCOPED_TRACE("flags " + std::to_string(flags) + " blend " + std::to_string(blend));
-            // Clear (masked black) but for its top-left texel.
-            TImage img = CreateBlankImage(8, 8, 1, kMasked | flags);
-            drawtest::Paint(0, 0, 0);
-            SetBlendMode(kSolidBlend);
-            SetDrawTransform(0, 1, 1);
-            SetDrawColour(250, 250, 250);
-            FillRectangle(0, 0, 1, 1);
-            GrabImageFromScreen(img, 0, 0, 0);
-            auto draw_turned = [&] {
-                drawtest::Paint(0, 0, 0);
-                SetBlendMode(blend);
-                SetDrawColour(255, 255, 255);
-                SetDrawAlpha(1);
-                SetDrawTransform(90, 2, 2);  // turned a quarter, twice as large
-                DrawImageFrame(img, 300, 200, 0);
-                SetDrawTransform(0, 1, 1);
-            };
-            draw_turned();
-            // Turned 90 degrees about its corner: the picture covers
-            // x 284..299, y 200..215, its top-left texel at the top right.
-            EXPECT_EQ(pt::ReadPixel(291, 207), 0u) << "its middle is clear";
-            // The whole picture opaque now.
-            drawtest::Paint(0, 0, 0);
-            SetBlendMode(kSolidBlend);
-            SetDrawColour(250, 250, 250);
-            FillRectangle(0, 0, 8, 8);
-            GrabImageFromScreen(img, 0, 0, 0);
-            draw_turned();
-            EXPECT_NE(pt::ReadPixel(291, 207), 0u) << "its middle is drawn";
-            EXPECT_NE(pt::ReadPixel(285, 214), 0u) << "its far corner is drawn";
-        }
-    }
-}
-
 TEST_F(DrawTest, GrabRightAfterPresentSeesTheFrame) {
     SetDrawColour(30, 60, 90);
     FillRectangle(0, 0, 640, 480);
