@@ -36,6 +36,9 @@ RECIPES = {
     "Crawlex": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 268), ("wait", 0.3)],
     # "Start Game" is the first item of Skyraid's menu too, 40 pixels high.
     "Skyraid": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 255), ("wait", 0.3)],
+    # Rockburst's first item, "Start Game", takes the pointer rows 171 to 249;
+    # below them the next item steps the 3D mode.
+    "Rockburst": [("wait", 0.5), ("key", "space"), ("wait", 0.5), ("click", 320, 225), ("wait", 0.3)],
     # The front-end is measured on its title screen.
     "Brindle Arcade": [("wait", 2.0)],
 }

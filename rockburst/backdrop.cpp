@@ -1,5 +1,9 @@
 #include "rockburst/backdrop.h"
 
+#include <array>
+#include <tuple>
+#include <vector>
+
 #include "platform/platform.h"
 #include "rockburst/globals.h"
 
@@ -34,14 +38,54 @@ int star_tag::update() {
     return 0;
 }
 
-int draw_backdrop(int overlay) {
-    if (mode_3d != 0) {
-        SetClearColour(10, 10, 20);
-    } else {
-        SetClearColour(0, 0, 0);
-    }
-    ClearBackBuffer();
+namespace {
 
+// What the scene is drawn from. Nothing else reaches its pixels: the same
+// key draws the same scene.
+struct SceneKey {
+    int width = 0, height = 0;
+    int mode = 0;
+    std::array<int, 6> eyes{};  // only in 3D; with 3D off the scene is plain
+    TImage bkgr, star, moon, planet;
+    std::vector<std::tuple<float, float, int>> stars;
+    bool operator==(const SceneKey&) const = default;
+};
+
+SceneKey scene_key() {
+    SceneKey k;
+    k.width = GetGraphicsWidth();
+    k.height = GetGraphicsHeight();
+    k.mode = mode_3d;
+    if (mode_3d != 0 && draw) {
+        k.eyes = {draw->leye_r, draw->leye_g, draw->leye_b, draw->reye_r, draw->reye_g, draw->reye_b};
+    }
+    k.bkgr = img_bkgr;
+    k.star = img_star;
+    k.moon = img_moon;
+    k.planet = img_planet;
+    k.stars.reserve(3 * star_tag::kStarsPerLayer);
+    for (auto e = star_list.ObjectEnumerator(); e.HasNext();) {
+        const auto s = e.NextObject();
+        k.stars.emplace_back(s->x, s->y, s->size);
+    }
+    return k;
+}
+
+// The scene never moves: it is drawn layer by layer when first asked for
+// and again only when its key changes; every other frame copies the kept
+// picture of it onto the screen.
+struct SceneCache {
+    SceneKey key;
+    TImage picture;  // unmasked, so every pixel is copied
+};
+
+SceneCache& scene_cache() {
+    static SceneCache cache;
+    return cache;
+}
+
+// The scene, layer by layer, over the cleared screen.
+void compose_scene() {
     SetDrawColour(255, 255, 255);
     draw->sip(kLightBlend, 0.8f, 0, 1.0f, 1.0f);
     draw->i3d(img_bkgr, 0, 0, 0, -10.0f, 0, 2);
@@ -51,6 +95,35 @@ int draw_backdrop(int overlay) {
 
     draw_moon();
     draw_planet();
+}
+
+}  // namespace
+
+int draw_backdrop(int overlay) {
+    if (mode_3d != 0) {
+        SetClearColour(10, 10, 20);
+    } else {
+        SetClearColour(0, 0, 0);
+    }
+    ClearBackBuffer();
+
+    SceneCache& cache = scene_cache();
+    SceneKey key = scene_key();
+    if (cache.picture && key == cache.key) {
+        SetBlendMode(kSolidBlend);
+        SetDrawColour(255, 255, 255);
+        SetDrawTransform(0, 1.0f, 1.0f);
+        DrawImageFrame(cache.picture, 0, 0, 0);
+        // The drawing state as the layers leave it.
+        draw->sip(kLightBlend, 1.0f, 0, 1.0f, 1.0f);
+    } else {
+        compose_scene();
+        if (GetImageWidth(cache.picture) != key.width || GetImageHeight(cache.picture) != key.height) {
+            cache.picture = CreateBlankImage(key.width, key.height, 1, 0);
+        }
+        GrabImageFromScreen(cache.picture, 0, 0, 0);
+        cache.key = std::move(key);
+    }
 
     if (overlay != 0) {
         SetBlendMode(kAlphaBlend);
