@@ -111,8 +111,14 @@ inline U32x4 LoadSome(const std::uint32_t* p, int k) {
 #ifdef __AVX2__
     return reinterpret_cast<U32x4>(_mm_maskload_epi32(reinterpret_cast<const int*>(p), Mask(k)));
 #else
+    // Copies of fixed sizes: a loop would become a call to memcpy.
     U32x4 v = {0, 0, 0, 0};
-    for (int i = 0; i < k; ++i) v[i] = p[i];
+    if (k >= 2) {
+        std::memcpy(&v, p, 8);
+        if (k == 3) v[2] = p[2];
+    } else {
+        v[0] = p[0];
+    }
     return v;
 #endif
 }
@@ -121,7 +127,12 @@ inline void StoreSome(std::uint32_t* p, U32x4 v, int k) {
 #ifdef __AVX2__
     _mm_maskstore_epi32(reinterpret_cast<int*>(p), Mask(k), reinterpret_cast<__m128i>(v));
 #else
-    for (int i = 0; i < k; ++i) p[i] = v[i];
+    if (k >= 2) {
+        std::memcpy(p, &v, 8);
+        if (k == 3) p[2] = v[2];
+    } else {
+        p[0] = v[0];
+    }
 #endif
 }
 
