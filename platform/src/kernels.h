@@ -1,8 +1,9 @@
 // The row and span blenders, written once with GCC's vector extensions and
 // compiled once per instruction set: kernels_portable.cpp for any processor,
-// kernels_avx2.cpp with AVX2. Everything here has internal linkage, so no
-// build's copy of a helper can stand in for another's at link time; include
-// this file from those two translation units only.
+// kernels_sse41.cpp with SSE4.1 and kernels_avx2.cpp with AVX2. Everything
+// here has internal linkage, so no build's copy of a helper can stand in for
+// another's at link time; include this file from those translation units
+// only.
 //
 // Four pixels a step, as sixteen 16-bit channel lanes (b, g, r, a, b, ...);
 // the last step of a row takes the pixels that are left. There is no scalar
@@ -543,8 +544,9 @@ constexpr void AddBlend(Kernels& k) {
     k.span[Blend][1][1] = Spans<Blend, true, true>;
 }
 
-constexpr Kernels MakeKernels() {
+constexpr Kernels MakeKernels(const char* name) {
     Kernels k{};
+    k.name = name;
     AddBlend<1>(k);
     AddBlend<2>(k);
     AddBlend<3>(k);
