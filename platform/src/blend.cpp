@@ -39,21 +39,22 @@ bool DrawsNothing(const Paint& paint, const Prepared& p) {
     }
 }
 
-namespace {
-
-bool Avx2Usable() {
+std::vector<const Kernels*> UsableKernels() {
+    std::vector<const Kernels*> usable{&PortableKernels()};
 #if defined(__x86_64__)
-    return Avx2Kernels() && __builtin_cpu_supports("avx2");
-#else
-    return false;
+    if (Sse41Kernels() && __builtin_cpu_supports("sse4.1")) usable.push_back(Sse41Kernels());
+    if (Avx2Kernels() && __builtin_cpu_supports("avx2")) usable.push_back(Avx2Kernels());
 #endif
+    return usable;
 }
+
+namespace {
 
 const Kernels*& Active() {
     static const Kernels* active = [] {
         const char* portable = std::getenv("BRINDLE_PORTABLE");
-        bool vector = !(portable && *portable && *portable != '0');
-        return vector && Avx2Usable() ? Avx2Kernels() : &PortableKernels();
+        if (portable && *portable && *portable != '0') return &PortableKernels();
+        return UsableKernels().back();
     }();
     return active;
 }
@@ -62,8 +63,6 @@ const Kernels*& Active() {
 
 const Kernels& ActiveKernels() { return *Active(); }
 
-bool VectorBlenders() { return Active() != &PortableKernels(); }
-
-void UseVectorBlenders(bool on) { Active() = on && Avx2Usable() ? Avx2Kernels() : &PortableKernels(); }
+void UseKernels(const Kernels& kernels) { Active() = &kernels; }
 
 }  // namespace platform::detail

@@ -3,6 +3,7 @@
 // the table of row and span blenders (kernels.h holds their code).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/src/raster.h"
 
@@ -37,23 +38,26 @@ using SpanFn = void (*)(const Surface& bb, int y, const RowSpan* runs, int count
 
 // Every blender of one build, by blend mode (1..5), tint and filter.
 struct Kernels {
+    const char* name;  // the instruction set it is built for
     RowFn row[6][2];
     SpanFn span[6][2][2];
 };
 
 // The blenders come in builds of the same code, each in its own translation
 // unit compiled for its own instruction set: the portable one, and on x86-64
-// one for AVX2. Every build gives the very same pixels.
+// one for SSE4.1 and one for AVX2. Every build gives the very same pixels.
 const Kernels& PortableKernels();
-const Kernels* Avx2Kernels();  // null where there is none
+const Kernels* Sse41Kernels();  // null where there is none
+const Kernels* Avx2Kernels();   // null where there is none
 
-// The build in use: AVX2 where the processor has it, unless BRINDLE_PORTABLE=1
-// is in the environment.
+// The builds this processor can run: the portable one first, the fastest last.
+std::vector<const Kernels*> UsableKernels();
+
+// The build in use: the fastest the processor can run, unless
+// BRINDLE_PORTABLE=1 is in the environment.
 const Kernels& ActiveKernels();
-bool VectorBlenders();
-// For tests: the blenders to use from now on (true: the vector build where
-// the processor has one).
-void UseVectorBlenders(bool on);
+// For tests: the build to use from now on.
+void UseKernels(const Kernels& kernels);
 
 inline RowFn PickRow(int blend, bool tint) {
     return ActiveKernels().row[blend >= 1 && blend <= 5 ? blend : 1][tint];

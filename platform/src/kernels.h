@@ -1,8 +1,9 @@
 // The row and span blenders, written once with GCC's vector extensions and
 // compiled once per instruction set: kernels_portable.cpp for any processor,
-// kernels_avx2.cpp with AVX2. Everything here has internal linkage, so no
-// build's copy of a helper can stand in for another's at link time; include
-// this file from those two translation units only.
+// kernels_sse41.cpp with SSE4.1 and kernels_avx2.cpp with AVX2. Everything
+// here has internal linkage, so no build's copy of a helper can stand in for
+// another's at link time; include this file from those translation units
+// only.
 //
 // Four pixels a step, as sixteen 16-bit channel lanes (b, g, r, a, b, ...);
 // the last step of a row takes the pixels that are left. There is no scalar
@@ -11,8 +12,11 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
-#ifdef __AVX2__
+#include <type_traits>
+#if defined(__AVX2__)
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 #include "platform/src/blend.h"
@@ -21,14 +25,65 @@ namespace platform::detail {
 namespace {
 
 using U8x16 = std::uint8_t __attribute__((vector_size(16)));
-using U16x16 = std::uint16_t __attribute__((vector_size(32)));
-using I16x16 = std::int16_t __attribute__((vector_size(32)));
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
 using I16x8 = std::int16_t __attribute__((vector_size(16)));
 using U32x4 = std::uint32_t __attribute__((vector_size(16)));
 using I32x4 = std::int32_t __attribute__((vector_size(16)));
+
+inline I32x4 Signed(U32x4 v) { return reinterpret_cast<I32x4>(v); }
+
+#ifdef __AVX2__
+// Sixteen 16-bit or eight 32-bit lanes fill one AVX2 register.
+using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+using I16x16 = std::int16_t __attribute__((vector_size(32)));
 using U32x8 = std::uint32_t __attribute__((vector_size(32)));
 using I32x8 = std::int32_t __attribute__((vector_size(32)));
-using U64x4 = std::uint64_t __attribute__((vector_size(32)));
+
+inline I32x8 Signed(U32x8 v) { return reinterpret_cast<I32x8>(v); }
+inline I16x16 Signed(U16x16 v) { return reinterpret_cast<I16x16>(v); }
+inline U16x16 Unsigned(I16x16 v) { return reinterpret_cast<U16x16>(v); }
+
+inline U32x8 Join(U32x4 lo, U32x4 hi) { return __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7); }
+// The first and the last four lanes of eight.
+inline U32x4 Low(U32x8 v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
+inline U32x4 High(U32x8 v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
+inline I32x4 Low(I32x8 v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
+inline I32x4 High(I32x8 v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
+#else
+// Elsewhere two 16-byte vectors side by side stand for one of 32 bytes,
+// with the operators the blenders use. The compiler's own 32-byte vectors,
+// split for a processor without AVX, would spill to memory and be shuffled
+// lane by lane.
+template <class H>
+struct Pair {
+    using Lane = std::remove_cvref_t<decltype(H{}[0])>;
+    H lo, hi;
+    Pair() = default;
+    Pair(H l, H h) : lo(l), hi(h) {}
+    Pair(Lane s) : lo(H{} + s), hi(H{} + s) {}  // s in every lane
+    friend Pair operator+(Pair a, Pair b) { return {a.lo + b.lo, a.hi + b.hi}; }
+    friend Pair operator-(Pair a, Pair b) { return {a.lo - b.lo, a.hi - b.hi}; }
+    friend Pair operator*(Pair a, Pair b) { return {a.lo * b.lo, a.hi * b.hi}; }
+    friend Pair operator&(Pair a, Pair b) { return {a.lo & b.lo, a.hi & b.hi}; }
+    friend Pair operator>>(Pair a, int n) { return {a.lo >> n, a.hi >> n}; }
+    friend Pair operator<<(Pair a, int n) { return {a.lo << n, a.hi << n}; }
+    Pair& operator+=(Pair b) { return *this = *this + b; }
+};
+using U16x16 = Pair<U16x8>;
+using I16x16 = Pair<I16x8>;
+using U32x8 = Pair<U32x4>;
+using I32x8 = Pair<I32x4>;
+
+inline I32x8 Signed(U32x8 v) { return {Signed(v.lo), Signed(v.hi)}; }
+inline I16x16 Signed(U16x16 v) { return {reinterpret_cast<I16x8>(v.lo), reinterpret_cast<I16x8>(v.hi)}; }
+inline U16x16 Unsigned(I16x16 v) { return {reinterpret_cast<U16x8>(v.lo), reinterpret_cast<U16x8>(v.hi)}; }
+
+inline U32x8 Join(U32x4 lo, U32x4 hi) { return {lo, hi}; }
+inline U32x4 Low(U32x8 v) { return v.lo; }
+inline U32x4 High(U32x8 v) { return v.hi; }
+inline I32x4 Low(I32x8 v) { return v.lo; }
+inline I32x4 High(I32x8 v) { return v.hi; }
+#endif
 
 inline U32x4 Load4(const std::uint32_t* p) {
     U32x4 v;
@@ -38,10 +93,18 @@ inline U32x4 Load4(const std::uint32_t* p) {
 
 inline void Store4(std::uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
 
-// The AVX2 build moves data with a few instructions of its own where the
+// The x86 builds move data with a few instructions of their own where the
 // compiler would take several; the arithmetic is the same code in every build.
 #ifdef __AVX2__
 inline __m128i Mask(int k) { return _mm_cmpgt_epi32(_mm_set1_epi32(k), _mm_setr_epi32(0, 1, 2, 3)); }
+#elif defined(__SSE2__)
+inline __m128i M128(U16x8 v) { return reinterpret_cast<__m128i>(v); }
+inline U16x8 Lanes8(__m128i v) { return reinterpret_cast<U16x8>(v); }
+// 16-bit lane K of each of the two pixels in v, in all four of its lanes.
+template <int K>
+inline __m128i EachPixel(__m128i v) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, K * 0x55), K * 0x55);
+}
 #endif
 
 // The first k (1..3) pixels at p; the other lanes zero.
@@ -49,8 +112,14 @@ inline U32x4 LoadSome(const std::uint32_t* p, int k) {
 #ifdef __AVX2__
     return reinterpret_cast<U32x4>(_mm_maskload_epi32(reinterpret_cast<const int*>(p), Mask(k)));
 #else
+    // Copies of fixed sizes: a loop would become a call to memcpy.
     U32x4 v = {0, 0, 0, 0};
-    for (int i = 0; i < k; ++i) v[i] = p[i];
+    if (k >= 2) {
+        std::memcpy(&v, p, 8);
+        if (k == 3) v[2] = p[2];
+    } else {
+        v[0] = p[0];
+    }
     return v;
 #endif
 }
@@ -59,25 +128,46 @@ inline void StoreSome(std::uint32_t* p, U32x4 v, int k) {
 #ifdef __AVX2__
     _mm_maskstore_epi32(reinterpret_cast<int*>(p), Mask(k), reinterpret_cast<__m128i>(v));
 #else
-    for (int i = 0; i < k; ++i) p[i] = v[i];
+    if (k >= 2) {
+        std::memcpy(p, &v, 8);
+        if (k == 3) p[2] = v[2];
+    } else {
+        p[0] = v[0];
+    }
 #endif
 }
 
 inline U16x16 Widen(U32x4 px) {
-#ifdef __AVX2__
+#if defined(__AVX2__)
     return reinterpret_cast<U16x16>(_mm256_cvtepu8_epi16(reinterpret_cast<__m128i>(px)));
+#elif defined(__SSE2__)
+    const __m128i x = reinterpret_cast<__m128i>(px), zero = _mm_setzero_si128();
+    return {Lanes8(_mm_unpacklo_epi8(x, zero)), Lanes8(_mm_unpackhi_epi8(x, zero))};
 #else
-    return __builtin_convertvector(reinterpret_cast<U8x16>(px), U16x16);
+    const U8x16 b = reinterpret_cast<U8x16>(px);
+    U16x16 v;
+    for (int i = 0; i < 8; ++i) {
+        v.lo[i] = b[i];
+        v.hi[i] = b[i + 8];
+    }
+    return v;
 #endif
 }
 
 // Lanes back to pixels; every lane holds 0..255.
 inline U32x4 Pack(U16x16 v) {
-#ifdef __AVX2__
+#if defined(__AVX2__)
     const __m256i x = reinterpret_cast<__m256i>(v);
     return reinterpret_cast<U32x4>(_mm_packus_epi16(_mm256_castsi256_si128(x), _mm256_extracti128_si256(x, 1)));
+#elif defined(__SSE2__)
+    return reinterpret_cast<U32x4>(_mm_packus_epi16(M128(v.lo), M128(v.hi)));
 #else
-    return reinterpret_cast<U32x4>(__builtin_convertvector(v, U8x16));
+    U8x16 b;
+    for (int i = 0; i < 8; ++i) {
+        b[i] = static_cast<std::uint8_t>(v.lo[i]);
+        b[i + 8] = static_cast<std::uint8_t>(v.hi[i]);
+    }
+    return reinterpret_cast<U32x4>(b);
 #endif
 }
 
@@ -87,37 +177,62 @@ inline U16x16 Lanes(U16x16 v) { return v; }
 inline U32x4 Pixels(U32x4 v) { return v; }
 inline U32x4 Pixels(U16x16 v) { return Pack(v); }
 
-inline I32x4 Signed(U32x4 v) { return reinterpret_cast<I32x4>(v); }
-inline I32x8 Signed(U32x8 v) { return reinterpret_cast<I32x8>(v); }
+template <class V>
+using LaneOf = std::remove_cvref_t<decltype(V{}[0])>;
 
 template <class V>
 inline V Clamp(V v, std::int32_t lo, std::int32_t hi) {
-    const V l = V{} + lo, h = V{} + hi;
+    const V l = V{} + static_cast<LaneOf<V>>(lo), h = V{} + static_cast<LaneOf<V>>(hi);
     v = v < l ? l : v;
     return v > h ? h : v;
 }
 
 template <class V>
 inline V Min(V v, std::int32_t hi) {
-    const V h = V{} + hi;
+    const V h = V{} + static_cast<LaneOf<V>>(hi);
     return v > h ? h : v;
 }
 
-// The first and the last four lanes of eight.
-template <class V>
-inline auto Low(V v) { return __builtin_shufflevector(v, v, 0, 1, 2, 3); }
-template <class V>
-inline auto High(V v) { return __builtin_shufflevector(v, v, 4, 5, 6, 7); }
+#ifndef __AVX2__
+template <class H>
+inline Pair<H> Clamp(Pair<H> v, std::int32_t lo, std::int32_t hi) {
+    return {Clamp(v.lo, lo, hi), Clamp(v.hi, lo, hi)};
+}
+template <class H>
+inline Pair<H> Min(Pair<H> v, std::int32_t hi) {
+    return {Min(v.lo, hi), Min(v.hi, hi)};
+}
+#endif
 
 // Each pixel's value (0..65535) in its four lanes.
 inline I16x16 Spread(I32x4 v) {
+#if defined(__AVX2__)
     I16x8 s = reinterpret_cast<I16x8>(v);  // the low halves in the even lanes
     return __builtin_shufflevector(s, s, 0, 0, 0, 0, 2, 2, 2, 2, 4, 4, 4, 4, 6, 6, 6, 6);
+#elif defined(__SSE2__)
+    const __m128i x = reinterpret_cast<__m128i>(v);
+    return {reinterpret_cast<I16x8>(EachPixel<0>(_mm_unpacklo_epi32(x, x))),
+            reinterpret_cast<I16x8>(EachPixel<0>(_mm_unpackhi_epi32(x, x)))};
+#else
+    I16x16 s;
+    for (int i = 0; i < 8; ++i) {
+        s.lo[i] = static_cast<std::int16_t>(v[i / 4]);
+        s.hi[i] = static_cast<std::int16_t>(v[i / 4 + 2]);
+    }
+    return s;
+#endif
 }
 
 // Each pixel's alpha in its four lanes.
 inline U16x16 Alphas(U16x16 v) {
+#if defined(__AVX2__)
     return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+#elif defined(__SSE2__)
+    return {Lanes8(EachPixel<3>(M128(v.lo))), Lanes8(EachPixel<3>(M128(v.hi)))};
+#else
+    return {__builtin_shufflevector(v.lo, v.lo, 3, 3, 3, 3, 7, 7, 7, 7),
+            __builtin_shufflevector(v.hi, v.hi, 3, 3, 3, 3, 7, 7, 7, 7)};
+#endif
 }
 
 // round(a * b / 255) in every lane, exactly: the sums stay below 65536.
@@ -136,13 +251,11 @@ struct Blender {
     std::uint32_t mask_min;
 
     explicit Blender(const Prepared& p) {
-        const auto r = static_cast<std::uint16_t>(p.r), g = static_cast<std::uint16_t>(p.g),
-                   b = static_cast<std::uint16_t>(p.b), a = static_cast<std::uint16_t>(p.alpha);
-        colour = U16x16{b, g, r, 255, b, g, r, 255, b, g, r, 255, b, g, r, 255};
-        keep = U16x16{255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
+        colour = Widen(U32x4{} + (0xFF000000u | p.r << 16 | p.g << 8 | p.b));
+        keep = Widen(U32x4{} + 0xFFFFFFu);
         // Full draw alpha keeps the source's alpha as it is.
         alpha = static_cast<std::uint16_t>(p.alpha + (p.alpha >> 7));
-        shade_alpha = U16x16{a, a, a, a, a, a, a, a, a, a, a, a, a, a, a, a};
+        shade_alpha = U16x16{} + static_cast<std::uint16_t>(p.alpha);
         mask_min = p.mask_min;
     }
 
@@ -179,7 +292,7 @@ struct Blender {
                 R = (S * A + D * (256 - A)) >> 8;
             } else {
                 R = D + ((S * A) >> 8);
-                R = R > 255 ? 255 : R;
+                R = Min(R, 255);
             }
             return Pack(R & keep);
         }
@@ -230,7 +343,7 @@ struct Walk {
     Walk(std::int32_t u0, std::int32_t v0, std::int32_t step_u, std::int32_t step_v) {
         const auto a = static_cast<std::uint32_t>(u0), b = static_cast<std::uint32_t>(v0),
                    su = static_cast<std::uint32_t>(step_u), sv = static_cast<std::uint32_t>(step_v);
-        const U32x8 k = {0, 1, 2, 3, 4, 5, 6, 7};
+        const U32x8 k = Join(U32x4{0, 1, 2, 3}, U32x4{4, 5, 6, 7});
         u = a + k * su;
         v = b + k * sv;
         du4 = U32x8{} + 4 * su;
@@ -262,22 +375,28 @@ inline U32x8 Texels(const std::uint32_t* px, I32x8 o) {
     return reinterpret_cast<U32x8>(
         _mm256_i32gather_epi32(reinterpret_cast<const int*>(px), reinterpret_cast<__m256i>(o), 4));
 #else
-    U32x8 t;
-    for (int i = 0; i < 8; ++i) t[i] = px[o[i]];
-    return t;
+    return Join(Texels(px, Low(o)), Texels(px, High(o)));
 #endif
 }
 
-// The texels at four offsets from px and their right-hand neighbours:
-// left, right, left, right...
-inline U32x8 TexelPairs(const std::uint32_t* px, I32x4 o) {
-#ifdef __AVX2__
-    return reinterpret_cast<U32x8>(
+// The texels at four offsets from px, and their right-hand neighbours.
+inline void TexelPairs(const std::uint32_t* px, I32x4 o, U32x4& left, U32x4& right) {
+#if defined(__AVX2__)
+    const U32x8 t = reinterpret_cast<U32x8>(
         _mm256_i32gather_epi64(reinterpret_cast<const long long*>(px), reinterpret_cast<__m128i>(o), 4));
+    left = __builtin_shufflevector(t, t, 0, 2, 4, 6);
+    right = __builtin_shufflevector(t, t, 1, 3, 5, 7);
+#elif defined(__SSE2__)
+    auto pair = [px](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + k)); };
+    const __m128 a = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(o[0]), pair(o[1])));
+    const __m128 b = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(o[2]), pair(o[3])));
+    left = reinterpret_cast<U32x4>(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+    right = reinterpret_cast<U32x4>(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
 #else
-    U64x4 pairs;
-    for (int i = 0; i < 4; ++i) std::memcpy(&pairs[i], px + o[i], 8);
-    return reinterpret_cast<U32x8>(pairs);
+    for (int i = 0; i < 4; ++i) {
+        left[i] = px[o[i]];
+        right[i] = px[o[i] + 1];
+    }
 #endif
 }
 
@@ -309,11 +428,11 @@ struct NearestSource {
 // products within 16-bit lanes.
 inline U16x16 Bilinear(U32x4 tl, U32x4 tr, U32x4 bl, U32x4 br, I32x4 fx, I32x4 fy) {
     const I16x16 FX = Spread(fx), FY = Spread(fy);
-    const I16x16 TL = reinterpret_cast<I16x16>(Widen(tl)), TR = reinterpret_cast<I16x16>(Widen(tr));
-    const I16x16 BL = reinterpret_cast<I16x16>(Widen(bl)), BR = reinterpret_cast<I16x16>(Widen(br));
+    const I16x16 TL = Signed(Widen(tl)), TR = Signed(Widen(tr));
+    const I16x16 BL = Signed(Widen(bl)), BR = Signed(Widen(br));
     I16x16 left = TL + (((BL - TL) * FY) >> 7);
     I16x16 right = TR + (((BR - TR) * FY) >> 7);
-    return reinterpret_cast<U16x16>(left + (((right - left) * FX) >> 7));
+    return Unsigned(left + (((right - left) * FX) >> 7));
 }
 
 inline I32x4 Weight(U32x4 c) { return Signed(c >> 9) & 127; }
@@ -339,10 +458,10 @@ struct PairedBilinearSource {
         o = y * w + x;
     }
     U16x16 Sample(I32x4 o, I32x4 fx, I32x4 fy) const {
-        U32x8 t = TexelPairs(px, o), b = TexelPairs(px + w, o);
-        return Bilinear(__builtin_shufflevector(t, t, 0, 2, 4, 6), __builtin_shufflevector(t, t, 1, 3, 5, 7),
-                        __builtin_shufflevector(b, b, 0, 2, 4, 6), __builtin_shufflevector(b, b, 1, 3, 5, 7), fx,
-                        fy);
+        U32x4 tl, tr, bl, br;
+        TexelPairs(px, o, tl, tr);
+        TexelPairs(px + w, o, bl, br);
+        return Bilinear(tl, tr, bl, br, fx, fy);
     }
     U16x16 Next(int) {
         I32x4 o, fx, fy;
@@ -425,8 +544,9 @@ constexpr void AddBlend(Kernels& k) {
     k.span[Blend][1][1] = Spans<Blend, true, true>;
 }
 
-constexpr Kernels MakeKernels() {
+constexpr Kernels MakeKernels(const char* name) {
     Kernels k{};
+    k.name = name;
     AddBlend<1>(k);
     AddBlend<2>(k);
     AddBlend<3>(k);

@@ -7,7 +7,7 @@
 namespace platform::detail {
 
 const Kernels* Avx2Kernels() {
-    static constexpr Kernels kernels = MakeKernels();
+    static constexpr Kernels kernels = MakeKernels("AVX2");
     return &kernels;
 }
 

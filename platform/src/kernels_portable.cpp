@@ -4,7 +4,7 @@
 namespace platform::detail {
 
 const Kernels& PortableKernels() {
-    static constexpr Kernels kernels = MakeKernels();
+    static constexpr Kernels kernels = MakeKernels("portable");
     return kernels;
 }
 

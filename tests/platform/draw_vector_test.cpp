@@ -1,7 +1,9 @@
-// The compositor's pixels: the vector build of the blenders gives exactly
-// the pixels of the portable build, both give the pixels the compositor has
+// The compositor's pixels: every vector build of the blenders gives exactly
+// the pixels of the portable build, all give the pixels the compositor has
 // always given, and the row walker finds exactly the pixels inside a picture.
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "draw_scene.h"
 #include "draw_test_util.h"
@@ -17,32 +19,35 @@ class VectorBlendTest : public DrawTest {
 protected:
     void SetUp() override {
         DrawTest::SetUp();
-        was_ = detail::VectorBlenders();
+        was_ = &detail::ActiveKernels();
     }
-    void TearDown() override { detail::UseVectorBlenders(was_); }
+    void TearDown() override { detail::UseKernels(*was_); }
 
 private:
-    bool was_ = false;
+    const detail::Kernels* was_ = nullptr;
 };
 
-TEST_F(VectorBlendTest, VectorBuildDrawsThePixelsOfThePortableBuild) {
-    detail::UseVectorBlenders(true);
-    if (!detail::VectorBlenders()) GTEST_SKIP() << "this processor has no vector build of the blenders";
+TEST_F(VectorBlendTest, EveryBuildDrawsThePixelsOfThePortableBuild) {
+    const std::vector<const detail::Kernels*> builds = detail::UsableKernels();
+    ASSERT_EQ(builds.front(), &detail::PortableKernels());
+    if (builds.size() < 2) GTEST_SKIP() << "this processor runs no vector build of the blenders";
     for (std::uint32_t seed : {1u, 2u, 3u, 5u, 6u}) {
         SCOPED_TRACE(seed);
-        detail::UseVectorBlenders(false);
-        ASSERT_FALSE(detail::VectorBlenders());
+        detail::UseKernels(detail::PortableKernels());
         const std::vector<std::uint32_t> portable = drawtest::DrawScene(seed);
-        detail::UseVectorBlenders(true);
-        const std::vector<std::uint32_t> vector = drawtest::DrawScene(seed);
-        std::size_t differ = 0, first = portable.size();
-        for (std::size_t k = 0; k < portable.size(); ++k) {
-            if (portable[k] != vector[k]) {
-                ++differ;
-                first = std::min(first, k);
+        for (std::size_t b = 1; b < builds.size(); ++b) {
+            SCOPED_TRACE(builds[b]->name);
+            detail::UseKernels(*builds[b]);
+            const std::vector<std::uint32_t> vector = drawtest::DrawScene(seed);
+            std::size_t differ = 0, first = portable.size();
+            for (std::size_t k = 0; k < portable.size(); ++k) {
+                if (portable[k] != vector[k]) {
+                    ++differ;
+                    first = std::min(first, k);
+                }
             }
+            EXPECT_EQ(differ, 0u) << "first at (" << first % 640 << ", " << first / 640 << ")";
         }
-        EXPECT_EQ(differ, 0u) << "first at (" << first % 640 << ", " << first / 640 << ")";
     }
 }
 
