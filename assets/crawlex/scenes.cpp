@@ -3,69 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include "art.h"
+#include "noise.h"
 #include "png_write.h"
 
 namespace assets::crawlex {
 
 namespace {
-
-// Smooth value noise in 0..1 on a lattice of `cell` pixels.
-class Noise {
-public:
-    explicit Noise(uint32_t seed) : seed_(seed) {}
-    float at(float x, float y, float cell) const {
-        x /= cell;
-        y /= cell;
-        int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-        float fx = x - static_cast<float>(ix), fy = y - static_cast<float>(iy);
-        fx = fx * fx * (3 - 2 * fx);
-        fy = fy * fy * (3 - 2 * fy);
-        float a = lattice(ix, iy), b = lattice(ix + 1, iy), c = lattice(ix, iy + 1), d = lattice(ix + 1, iy + 1);
-        return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
-    }
-    float fbm(float x, float y, float cell, int octaves) const {
-        float sum = 0, amp = 0.5f, norm = 0;
-        for (int o = 0; o < octaves; ++o) {
-            sum += amp * at(x, y, cell);
-            norm += amp;
-            cell /= 2;
-            amp /= 2;
-        }
-        return sum / norm;
-    }
-private:
-    float lattice(int x, int y) const {
-        uint32_t h = seed_ ^ (static_cast<uint32_t>(x) * 73856093u) ^ (static_cast<uint32_t>(y) * 19349663u);
-        h ^= h >> 13;
-        h *= 0x5bd1e995u;
-        h ^= h >> 15;
-        return static_cast<float>(h & 0xffff) / 65535.0f;
-    }
-    uint32_t seed_;
-};
-
-// Area-averaging resample to any smaller size.
-Canvas downsample(const Canvas& src, int w, int h) {
-    Canvas out(w, h);
-    const float sx = static_cast<float>(src.width()) / static_cast<float>(w);
-    const float sy = static_cast<float>(src.height()) / static_cast<float>(h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float x0 = static_cast<float>(x) * sx, x1 = x0 + sx, y0 = static_cast<float>(y) * sy, y1 = y0 + sy;
-            float r = 0, g = 0, b = 0, wsum = 0;
-            for (int j = static_cast<int>(y0); j < static_cast<int>(std::ceil(y1)); ++j)
-                for (int i = static_cast<int>(x0); i < static_cast<int>(std::ceil(x1)); ++i) {
-                    float wx = std::min(x1, static_cast<float>(i + 1)) - std::max(x0, static_cast<float>(i));
-                    float wy = std::min(y1, static_cast<float>(j + 1)) - std::max(y0, static_cast<float>(j));
-                    float wgt = wx * wy;
-                    Rgba c = src.get(i, j);
-                    r += c.r * wgt; g += c.g * wgt; b += c.b * wgt; wsum += wgt;
-                }
-            out.set(x, y, rgb(static_cast<int>(r / wsum + 0.5f), static_cast<int>(g / wsum + 0.5f), static_cast<int>(b / wsum + 0.5f)));
-        }
-    return out;
-}
-
 
 bool in_side(int x) { return x < 160 || x >= 480; }
 
@@ -81,7 +24,7 @@ void side_scenery(Canvas& c, Rng& rng) {
     }
     // The moon, upper left, with a halo and a few darker seas.
     const float mx = 70, my = 78, mr = 24;
-    Noise seas(5);
+    const ValueNoise seas(5);
     c.glow(mx, my, 70, rgb(40, 44, 70), 0.6f);
     for (int y = static_cast<int>(my - mr); y <= static_cast<int>(my + mr); ++y)
         for (int x = static_cast<int>(mx - mr); x <= static_cast<int>(mx + mr); ++x) {
@@ -96,7 +39,7 @@ void side_scenery(Canvas& c, Rng& rng) {
             c.set(x, y, col);
         }
     // Hills: a wavy horizon on each side, dark below.
-    Noise hills(51);
+    const ValueNoise hills(51);
     for (int x = 0; x < 640; ++x) {
         if (!in_side(x)) continue;
         float fx = static_cast<float>(x);
@@ -151,7 +94,7 @@ void side_scenery(Canvas& c, Rng& rng) {
 Canvas make_backdrop() {
     const int W = 640, H = 480;
     Canvas c(W, H);
-    Noise soil(11), moss(23), panel(37);
+    const ValueNoise soil(11), moss(23), panel(37);
     // Playfield inside the border: a moonlit forest floor, kept dark so the
     // tinted sprites stand out; outside it, a night landscape.
     for (int y = 0; y < H; ++y)
@@ -267,7 +210,7 @@ Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet
     plain_text(scene, font, "12600", 320 - 29, 2, 2, hud);
     plain_text(scene, font, "2UP 00", 468 - 70, 2, 2, hud);
     if (const char* p = std::getenv("ASSET_PREVIEW")) write_png(p, scene);
-    return downsample(scene, 200, 150);
+    return scene.shrunk(640.0f / 200.0f);  // to the carousel's 200x150
 }
 
 }  // namespace assets::crawlex

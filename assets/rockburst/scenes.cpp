@@ -15,7 +15,11 @@ namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
 
-// Area-averaging shrink to any smaller size (opaque pictures).
+// Area-averaging shrink to any smaller size (opaque pictures). The average
+// Canvas::shrunk takes, but rounded on another path (its products in another
+// order, the sliver past the picture's edge counted as black), which gives
+// three pixels of the screenshot another value: the screenshot moves to
+// Canvas::shrunk when its picture next changes.
 Canvas downsample(const Canvas& src, int w, int h) {
     Canvas out(w, h);
     const float sx = static_cast<float>(src.width()) / static_cast<float>(w);

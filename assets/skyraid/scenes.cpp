@@ -95,7 +95,11 @@ void planet(Canvas& c, float cx, float cy, float r) {
         }
 }
 
-// Area-weighted shrink to a smaller size.
+// Shrinks to w x h by plain averages over whole-pixel boxes (3 or 4 pixels a
+// side from 640x480 to 200x150). Canvas::shrunk weights the pixels its
+// squares cut instead, which makes a different picture: a star or a shot
+// falls wholly in one box here and spreads over two there. The screenshot
+// keeps this shrink until it is redrawn.
 Canvas shrink(const Canvas& src, int w, int h) {
     Canvas out(w, h);
     const float sx = static_cast<float>(src.width()) / static_cast<float>(w);

@@ -101,18 +101,27 @@ Canvas Canvas::resized(int w, int h) const {
     return out;
 }
 
-Canvas Canvas::shrunk(int f) const {
-    Canvas out(w_ / f, h_ / f);
+Canvas Canvas::shrunk(float step) const {
+    Canvas out(static_cast<int>(static_cast<float>(w_) / step), static_cast<int>(static_cast<float>(h_) / step));
     for (int y = 0; y < out.h_; ++y)
         for (int x = 0; x < out.w_; ++x) {
-            float r = 0, g = 0, b = 0, a = 0;
-            for (int j = 0; j < f; ++j)
-                for (int i = 0; i < f; ++i) {
-                    Rgba c = get(x * f + i, y * f + j);
-                    float ca = static_cast<float>(c.a);
-                    r += c.r * ca; g += c.g * ca; b += c.b * ca; a += ca;
+            const float x0 = static_cast<float>(x) * step, x1 = x0 + step;
+            const float y0 = static_cast<float>(y) * step, y1 = y0 + step;
+            float r = 0, g = 0, b = 0, opaque = 0, area = 0;
+            for (int j = static_cast<int>(y0); j < static_cast<int>(std::ceil(y1)); ++j)
+                for (int i = static_cast<int>(x0); i < static_cast<int>(std::ceil(x1)); ++i) {
+                    const float wx = std::min(x1, static_cast<float>(i + 1)) - std::max(x0, static_cast<float>(i));
+                    const float wy = std::min(y1, static_cast<float>(j + 1)) - std::max(y0, static_cast<float>(j));
+                    const float cover = wx * wy;
+                    const Rgba c = get(i, j);
+                    const float weight = cover * (static_cast<float>(c.a) / 255.0f);
+                    r += c.r * weight;
+                    g += c.g * weight;
+                    b += c.b * weight;
+                    opaque += weight;
+                    area += cover;
                 }
-            if (a > 0) out.set(x, y, Rgba{clamp8(r / a), clamp8(g / a), clamp8(b / a), clamp8(a / static_cast<float>(f * f))});
+            if (opaque > 0) out.set(x, y, Rgba{clamp8(r / opaque), clamp8(g / opaque), clamp8(b / opaque), clamp8(opaque / area * 255.0f)});
         }
     return out;
 }

@@ -48,8 +48,12 @@ public:
     void paste_tinted(const Canvas& src, int x, int y, Rgba tint);
     // Nearest-neighbour copy scaled to a new size.
     Canvas resized(int w, int h) const;
-    // Box-filtered shrink by an integer factor (alpha-weighted).
-    Canvas shrunk(int factor) const;
+    // Shrunk by `step`, which need not be whole: each pixel of the result
+    // averages a step x step square of this picture, every pixel weighted by
+    // how much of it the square covers and by its opacity, and is as opaque
+    // as the square on average. Only whole squares are kept: 640x480 by 3.2
+    // gives 200x150, 74x73 by 2 gives 37x36.
+    Canvas shrunk(float step) const;
     const std::vector<Rgba>& pixels() const { return px_; }
 private:
     std::size_t idx(int x, int y) const { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x); }
