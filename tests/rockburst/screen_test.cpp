@@ -162,11 +162,101 @@ TEST_F(ScreenTest, ScoreLineTextsAndSpareShipsStandWhereTheyBelong) {
         }
         (void)l;
     }
-    game_state = kStateMenu;
+    for (int state : {kStateMenu, kStateGameOver, kStateShipLost}) {
+        game_state = state;
+        player->lives = 3;
+        platform::ClearBackBuffer();
+        draw_hud();
+        EXPECT_EQ(lit_columns(462, 479).second, -1) << "no spare ships outside play, state " << state;
+    }
+}
+
+// The spare ships as drawn: the ship's picture at 0.7 x 0.5, white at
+// (10 + 20k, 470) over its shadow in (100, 100, 200) 2 px lower.
+TEST_F(ScreenTest, SpareShipsAreTheShipAtSevenTenthsByHalf) {
     player->lives = 3;
     platform::ClearBackBuffer();
+    platform::SetBlendMode(platform::kMaskBlend);
+    platform::SetDrawScale(0.7f, 0.5f);
+    for (float x : {10.0f, 30.0f}) {
+        platform::SetDrawColour(100, 100, 200);
+        platform::DrawImageFrame(img_ship, x, 472, 0);
+        platform::SetDrawColour(255, 255, 255);
+        platform::DrawImageFrame(img_ship, x, 470, 0);
+    }
+    platform::SetDrawScale(1, 1);
+    std::vector<unsigned> want;
+    for (int y = 440; y < 480; ++y)
+        for (int x = 0; x < 80; ++x) want.push_back(pt::ReadPixel(x, y));
+    const auto [lo, hi] = lit_columns(440, 479);
+    EXPECT_NEAR(hi - lo + 1, 20 + 31 * 0.7, 2.0) << "two ships 20 px apart";
+
+    platform::ClearBackBuffer();
     draw_hud();
-    EXPECT_EQ(lit_columns(462, 479).second, -1) << "no spare ships outside play";
+    std::vector<unsigned> got;
+    for (int y = 440; y < 480; ++y)
+        for (int x = 0; x < 80; ++x) got.push_back(pt::ReadPixel(x, y));
+    EXPECT_EQ(got, want);
+}
+
+// The zooming text as drawn: (250, 250, 60), alpha-blended at its alpha,
+// scaled and centred on (320, 220); in 3D its two eye copies stand
+// 2 x bonus_depth apart.
+TEST_F(ScreenTest, TheZoomingTextIsYellowCentredOnTheMiddleAtItsScale) {
+    const std::string text = "Game Over";
+    for (float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        bonus_alpha = alpha, bonus_scale = 3.0f, bonus_depth = 6;
+        platform::SetClearColour(0, 0, 100);
+        platform::ClearBackBuffer();
+        draw_zoom_text(text);
+        std::vector<unsigned> got;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) got.push_back(pt::ReadPixel(x, y));
+
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kAlphaBlend);
+        platform::SetDrawAlpha(alpha);
+        platform::SetDrawScale(3.0f, 3.0f);
+        platform::SetDrawColour(250, 250, 60);
+        const float w = static_cast<float>(platform::MeasureTextWidth(text)) * 3.0f;
+        const float hgt = static_cast<float>(platform::TImageFont::Height()) * 3.0f;
+        platform::DrawTextAt(text, 320 - w / 2, 220 - hgt / 2);
+        platform::SetDrawScale(1, 1);
+        platform::SetDrawAlpha(1);
+        std::vector<unsigned> want;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) want.push_back(pt::ReadPixel(x, y));
+        EXPECT_TRUE(got == want);
+        platform::SetClearColour(0, 0, 0);
+        // Yellow where the text is, around the middle of the screen.
+        brindle_test::Box b;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if ((want[static_cast<std::size_t>(y * 640 + x)] >> 16 & 0xff) > 0) {
+                    b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                    b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+                }
+        ASSERT_FALSE(b.empty());
+        EXPECT_NEAR((b.left + b.right) / 2.0, 320, 6.0);
+        EXPECT_NEAR((b.top + b.bottom) / 2.0, 220, 20.0);
+    }
+
+    // In 3D: the left copy (red in M\G) stands 2 x 6 px left of the right one (green).
+    mode_3d = 1;
+    load_save_3d_mode(0);
+    bonus_alpha = 1.0f, bonus_scale = 3.0f, bonus_depth = 6;
+    platform::ClearBackBuffer();
+    draw_zoom_text(text);
+    int red_left = 640, green_left = 640;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const unsigned p = pt::ReadPixel(x, y);
+            if ((p >> 16 & 0xff) > 70) red_left = std::min(red_left, x);
+            if ((p >> 8 & 0xff) > 50) green_left = std::min(green_left, x);
+        }
+    EXPECT_NEAR(green_left - red_left, 12, 1);
+    mode_3d = 0;
 }
 
 }  // namespace
