@@ -32,6 +32,24 @@ protected:
         ufo->warp_in();
         ufo->x = 40, ufo->y = 400, ufo->angle = 90;
     }
+    // In 3D mode M\G with the backdrop's pictures left out: how far the
+    // right eye's copy of the zooming text (green) stands right of the left
+    // eye's (red), in the rows around the middle.
+    static void plain_3d_backdrop() {
+        mode_3d = 1;
+        load_save_3d_mode(0);
+        img_bkgr = img_star = img_planet = img_moon = platform::TImage();
+    }
+    static int eye_gap() {
+        int red_left = 640, green_left = 640;
+        for (int y = 150; y < 300; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const unsigned p = pt::ReadPixel(x, y);
+                if ((p >> 16 & 0xff) > 70) red_left = std::min(red_left, x);
+                if ((p >> 8 & 0xff) > 50) green_left = std::min(green_left, x);
+            }
+        return green_left - red_left;
+    }
     RockburstHarness h;
 };
 
@@ -63,6 +81,30 @@ TEST_F(GameTest, ClearedWavesBringBonusLevelAndMoreRocksUpToTen) {
         EXPECT_EQ(h.cues_of("stage.ogg"), 1);
         for (auto e = rock_list.ObjectEnumerator(); e.HasNext();) EXPECT_EQ(e.NextObject()->y, -40.0f);
     }
+}
+
+// The first frame of a wave bonus and of "Game Over" draws its eye copies
+// 2 px to each side of the middle.
+TEST_F(GameTest, TheZoomingTextStartsWithItsEyeCopiesTwoPixelsOut) {
+    plain_3d_backdrop();
+    astro_tag::erase_all();
+    player->x = 600, player->y = 420;
+    int gap = 0;
+    h.on_frame([&](long) {
+        if (gap == 0) gap = eye_gap();
+    });
+    h.frame();
+    ASSERT_EQ(player->level, 2) << "the wave was cleared";
+    EXPECT_EQ(gap, 4) << "the bonus";
+
+    player->lives = 1;
+    game_state = kStateShipLost;
+    h.frame();
+    ASSERT_EQ(game_state, kStateGameOver);
+    gap = 0;
+    h.frame();
+    h.on_frame(nullptr);
+    EXPECT_EQ(gap, 4) << "Game Over";
 }
 
 TEST_F(GameTest, TheZoomingTextRuns250FramesGrowingAndDeepening) {
@@ -150,6 +192,28 @@ TEST_F(GameTest, TheThirdLostShipEndsTheGameAndTheTitleMenuFollows) {
     EXPECT_EQ(platform::PointerY(), 220);
     EXPECT_EQ(menu_item_text(0), "Start Game");
     EXPECT_EQ(h.cues_of("t_track.ogg"), 1);
+}
+
+TEST_F(GameTest, PressesDuringTheGameOverAnimationDoNotReachTheTitleMenu) {
+    player->lives = 1;
+    rock_on_ship(0.4f);
+    h.frame();
+    h.frame();
+    ASSERT_EQ(game_state, kStateGameOver);
+    // Escape would end the program there, a click on the first item would
+    // start a new game.
+    long shown = 0;
+    h.on_frame([&](long) {
+        if (++shown != 100) return;
+        pt::TapKey(platform::kKeyEscape);
+        pt::ClickMouse(platform::kMouseLeft);
+    });
+    h.frame();
+    h.on_frame(nullptr);
+    ASSERT_EQ(game_state, kStateMenu);
+    h.frame();
+    EXPECT_EQ(quit_flag, 0);
+    EXPECT_EQ(game_state, kStateMenu);
 }
 
 TEST_F(GameTest, AGameOverWithTheUfoFlyingStopsItsLoop) {
@@ -295,6 +359,21 @@ TEST_F(GameTest, TheUfoTimerStandsStillWhileTheUfoFliesAndRunsAgainOnceItHasGone
     }
     EXPECT_EQ(frames, fresh) << "the next UFO comes that many play frames after the last has gone";
     EXPECT_EQ(game_state, kStatePlay);
+
+    // Each UFO that comes draws the time to the next one: 100 to 999 frames.
+    int least = 1000, most = 0;
+    for (int i = 0; i < 400; ++i) {
+        ufo_channel.Stop();
+        ufo_active = 0;
+        ufo_timer = 1;
+        update_game();
+        ASSERT_EQ(ufo_active, 1);
+        ASSERT_TRUE(ufo_timer >= 100 && ufo_timer <= 999) << ufo_timer;
+        least = std::min(least, ufo_timer), most = std::max(most, ufo_timer);
+    }
+    EXPECT_LT(least, 150);
+    EXPECT_GT(most, 950);
+    ufo_channel.Stop();
 }
 
 TEST_F(GameTest, AWaveCountsAsClearedOneFrameAfterItsLastRock) {

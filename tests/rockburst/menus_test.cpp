@@ -103,6 +103,8 @@ TEST_F(MenuTest, StartPauseResumeAndQuitTheGame) {
     h.click_item(4);  // "Quit Current Game"
     EXPECT_EQ(game_state, kStateMenu);
     EXPECT_EQ(game_paused, 0);
+    EXPECT_EQ(platform::PointerX(), 310);
+    EXPECT_EQ(platform::PointerY(), 220);
     EXPECT_EQ(menu_item_text(0), "Start Game");
     EXPECT_EQ(player->score, 4321) << "the old score stays until a new game";
     EXPECT_EQ(quit_flag, 0);

@@ -172,31 +172,65 @@ TEST_F(ScreenTest, ScoreLineTextsAndSpareShipsStandWhereTheyBelong) {
 }
 
 // The spare ships as drawn: the ship's picture at 0.7 x 0.5, white at
-// (10 + 20k, 470) over its shadow in (100, 100, 200) 2 px lower.
+// (10 + 20k, 470) over its shadow in (100, 100, 200) 2 px lower, one for
+// each life but the one in play.
 TEST_F(ScreenTest, SpareShipsAreTheShipAtSevenTenthsByHalf) {
-    player->lives = 3;
-    platform::ClearBackBuffer();
-    platform::SetBlendMode(platform::kMaskBlend);
-    platform::SetDrawScale(0.7f, 0.5f);
-    for (float x : {10.0f, 30.0f}) {
-        platform::SetDrawColour(100, 100, 200);
-        platform::DrawImageFrame(img_ship, x, 472, 0);
-        platform::SetDrawColour(255, 255, 255);
-        platform::DrawImageFrame(img_ship, x, 470, 0);
-    }
-    platform::SetDrawScale(1, 1);
-    std::vector<unsigned> want;
-    for (int y = 440; y < 480; ++y)
-        for (int x = 0; x < 80; ++x) want.push_back(pt::ReadPixel(x, y));
-    const auto [lo, hi] = lit_columns(440, 479);
-    EXPECT_NEAR(hi - lo + 1, 20 + 31 * 0.7, 2.0) << "two ships 20 px apart";
+    for (int lives : {2, 3}) {
+        SCOPED_TRACE(lives);
+        player->lives = lives;
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kMaskBlend);
+        platform::SetDrawScale(0.7f, 0.5f);
+        for (int k = 1; k < lives; ++k) {
+            const float x = static_cast<float>(10 + 20 * (k - 1));
+            platform::SetDrawColour(100, 100, 200);
+            platform::DrawImageFrame(img_ship, x, 472, 0);
+            platform::SetDrawColour(255, 255, 255);
+            platform::DrawImageFrame(img_ship, x, 470, 0);
+        }
+        platform::SetDrawScale(1, 1);
+        std::vector<unsigned> want;
+        for (int y = 440; y < 480; ++y)
+            for (int x = 0; x < 80; ++x) want.push_back(pt::ReadPixel(x, y));
+        const auto [lo, hi] = lit_columns(440, 479);
+        EXPECT_NEAR(hi - lo + 1, 20 * (lives - 2) + 31 * 0.7, 2.0);
 
+        platform::ClearBackBuffer();
+        draw_hud();
+        std::vector<unsigned> got;
+        for (int y = 440; y < 480; ++y)
+            for (int x = 0; x < 80; ++x) got.push_back(pt::ReadPixel(x, y));
+        EXPECT_EQ(got, want);
+    }
+}
+
+// The score line's texts as drawn: "Score" at x 4, "Best" centred on 320,
+// "Level" ending at 637, each in (230, 230, 250) over its shadow in
+// (100, 100, 200) 2 px to the right, at the top of the screen.
+TEST_F(ScreenTest, ScoreLineTextsStandOverTheirShadowsWhereTheyBelong) {
+    player->score = 1230, player->best_sc = 45600, player->level = 7;
+    game_state = kStateMenu;
     platform::ClearBackBuffer();
     draw_hud();
     std::vector<unsigned> got;
-    for (int y = 440; y < 480; ++y)
-        for (int x = 0; x < 80; ++x) got.push_back(pt::ReadPixel(x, y));
-    EXPECT_EQ(got, want);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 640; ++x) got.push_back(pt::ReadPixel(x, y));
+
+    platform::ClearBackBuffer();
+    platform::SetBlendMode(platform::kMaskBlend);
+    auto text = [](const std::string& t, int x) {
+        platform::SetDrawColour(100, 100, 200);
+        platform::DrawTextAt(t, static_cast<float>(x + 2), 0);
+        platform::SetDrawColour(230, 230, 250);
+        platform::DrawTextAt(t, static_cast<float>(x), 0);
+    };
+    text("Score 1230", 4);
+    text("Best 45600", 320 - platform::MeasureTextWidth("Best 45600") / 2);
+    text("Level 7", 637 - platform::MeasureTextWidth("Level 7"));
+    std::vector<unsigned> want;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 640; ++x) want.push_back(pt::ReadPixel(x, y));
+    EXPECT_TRUE(got == want);
 }
 
 // The zooming text as drawn: (250, 250, 60), alpha-blended at its alpha,

@@ -86,18 +86,28 @@ TEST_F(UfoTest, ShotDown200TimesTheLevelOnceWithFourParticles) {
     EXPECT_TRUE(shot_list.Contains(second.get()));
 }
 
-TEST_F(UfoTest, RammingDestroysTheShipUnlessItIsCloaked) {
-    for (int cloaked = 0; cloaked < 2; ++cloaked) {
+TEST_F(UfoTest, RammingDestroysTheShipUnlessItIsCloakedOrAlreadyLost) {
+    // 0: in play, 1: cloaked, 2: in the lost-ship pause.
+    for (int setup = 0; setup < 3; ++setup) {
+        SCOPED_TRACE(setup);
         clear_play();
-        player->cloak_ctr = cloaked ? 20 : 0;
+        player->cloak_ctr = setup == 1 ? 20 : 0;
+        if (setup == 2) game_state = kStateShipLost;
         fly(318, 220);
         ufo->update();
-        EXPECT_EQ(game_state, cloaked ? kStatePlay : kStateShipLost);
-        EXPECT_EQ(ufo_active, cloaked ? 1 : 0);
-        EXPECT_EQ(particle_list.Count(), cloaked ? 0 : 8);
+        EXPECT_EQ(game_state, setup == 1 ? kStatePlay : kStateShipLost);
+        EXPECT_EQ(ufo_active, setup == 0 ? 0 : 1);
+        EXPECT_EQ(particle_list.Count(), setup == 0 ? 8 : 0);
         EXPECT_EQ(player->score, 0);
         ufo_channel.Stop();
     }
+}
+
+TEST_F(UfoTest, ANewUfoTakesAwayTheShotOfTheLastOne) {
+    ufo->shot_on = 1, ufo->shot_x = 100, ufo->shot_y = 100;
+    ufo->warp_in();
+    EXPECT_EQ(ufo->shot_on, 0);
+    ufo_channel.Stop();
 }
 
 TEST_F(UfoTest, APlayerShotIsTakenBeforeTheUfoRamsTheShip) {
