@@ -92,6 +92,19 @@ const std::vector<int>& SleepLog();
 void SetDesktopSize(int width, int height);
 void SetWindowOuterSize(int width, int height);
 void LastWindowPos(int& x, int& y);
+// What the program did with its display: the arguments of its last
+// OpenDisplay, whether the window is full screen (asked of the window
+// itself; false when there is none), whether the window was given an icon
+// and how large it is, and the sync argument of the last PresentFrame (0
+// before the first). A new OpenDisplay forgets the icon.
+struct DisplayRecord {
+    int width = 0, height = 0, depth = 0, hertz = 0;
+    bool full_screen = false;
+    bool has_icon = false;
+    int icon_width = 0, icon_height = 0;
+    int last_present_sync = 0;
+};
+DisplayRecord DisplayInfo();
 // Test mode keeps frames in the back buffer; this also shows them in the
 // (dummy driver's) window, as a program's frames are shown.
 void ShowFramesInWindow(bool show);

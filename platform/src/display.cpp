@@ -76,6 +76,11 @@ struct Display {
     int test_outer_w = 0, test_outer_h = 0;  // 0: the display's size
     int test_x = 0, test_y = 0;
     bool test_show = false;  // test mode shows frames in the window only when asked
+    // What the program asked for, for the display tests.
+    int opened_depth = 0;
+    int last_sync = 0;
+    bool icon_set = false;
+    int icon_w = 0, icon_h = 0;
 
     ~Display() {
         texture.reset();
@@ -337,6 +342,9 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     d.height = height;
     d.hertz = hertz;
     d.fullscreen = depth != 0;
+    d.opened_depth = depth;
+    d.icon_set = false;
+    d.icon_w = d.icon_h = 0;
     d.back.assign(static_cast<std::size_t>(width) * height, d.clear_colour);
     d.clear_pending = false;
     d.open = true;
@@ -381,6 +389,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
 
 void PresentFrame(int sync) {
     Display& d = D();
+    d.last_sync = sync;
     Show(d);
     if (!detail::TestMode() && d.open) {
         if (sync == -1) {
@@ -484,6 +493,9 @@ void SetWindowIcon(WindowHandle window, const TImage& icon) {
     if (!surface) return;
     SDL_SetWindowIcon(d.window.get(), surface);
     SDL_FreeSurface(surface);
+    d.icon_set = true;
+    d.icon_w = img->width;
+    d.icon_h = img->height;
 }
 
 namespace testing {
@@ -511,6 +523,23 @@ void SetWindowOuterSize(int width, int height) {
 }
 
 void ShowFramesInWindow(bool show) { D().test_show = show; }
+
+DisplayRecord DisplayInfo() {
+    const Display& d = D();
+    DisplayRecord r;
+    if (d.open) {
+        r.width = d.width;
+        r.height = d.height;
+        r.depth = d.opened_depth;
+        r.hertz = d.hertz;
+    }
+    r.full_screen = d.window && (SDL_GetWindowFlags(d.window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    r.has_icon = d.icon_set;
+    r.icon_width = d.icon_w;
+    r.icon_height = d.icon_h;
+    r.last_present_sync = d.last_sync;
+    return r;
+}
 
 void LastWindowPos(int& x, int& y) {
     x = D().test_x;

@@ -103,6 +103,8 @@ TEST_F(MenuTest, StartPauseResumeAndQuitTheGame) {
     h.click_item(4);  // "Quit Current Game"
     EXPECT_EQ(game_state, kStateMenu);
     EXPECT_EQ(game_paused, 0);
+    EXPECT_EQ(platform::PointerX(), 310);
+    EXPECT_EQ(platform::PointerY(), 220);
     EXPECT_EQ(menu_item_text(0), "Start Game");
     EXPECT_EQ(player->score, 4321) << "the old score stays until a new game";
     EXPECT_EQ(quit_flag, 0);
@@ -112,6 +114,100 @@ TEST_F(MenuTest, StartPauseResumeAndQuitTheGame) {
     EXPECT_EQ(game_state, kStateMenu) << "Space without a paused game does nothing";
     h.click_item(4);  // "Exit Game"
     EXPECT_EQ(quit_flag, 1);
+}
+
+TEST_F(MenuTest, AClickOnResumeRestartsTheUfoLoopOnlyWhenTheUfoIsOnScreen) {
+    h.click_item(0);
+    ASSERT_EQ(game_state, kStatePlay);
+    ufo_timer = 100000;
+    for (int flying : {0, 1}) {
+        SCOPED_TRACE(flying ? "UFO on screen" : "no UFO");
+        if (flying) {
+            ufo->warp_in();
+            ufo->x = 40, ufo->y = 400, ufo->angle = 90;
+        }
+        pt::TapKey(platform::kKeyEscape);
+        h.frame();
+        ASSERT_EQ(game_paused, 1);
+        ASSERT_EQ(ufo_channel.Playing(), 0);
+        pt::ClearSoundLog();
+        h.click_item(0);  // "Resume Current Game"
+        EXPECT_EQ(game_state, kStatePlay);
+        EXPECT_EQ(game_paused, 0);
+        EXPECT_EQ(h.cues_of("p_track.ogg"), 1);
+        EXPECT_EQ(h.cues_of("ufoloop.ogg"), flying);
+        EXPECT_EQ(ufo_channel.Playing(), flying);
+    }
+    ufo_channel.Stop();
+}
+
+TEST_F(MenuTest, PadButtonTwoPausesPlayAndResumesIt) {
+    const int pad = pt::AttachPad();
+    ASSERT_GE(pad, 0);
+    h.click_item(0);
+    ASSERT_EQ(game_state, kStatePlay);
+    ufo_timer = 100000;
+    h.frame();
+    auto press = [&] {
+        pt::SetPadButton(pad, 2, true);
+        h.frame();
+        pt::SetPadButton(pad, 2, false);
+    };
+    pt::ClearSoundLog();
+    press();
+    EXPECT_EQ(game_state, kStateMenu);
+    EXPECT_EQ(game_paused, 1);
+    EXPECT_EQ(h.cues_of("t_track.ogg"), 1);
+    h.frame();
+    EXPECT_EQ(game_state, kStateMenu);
+    press();
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(game_paused, 0);
+    EXPECT_EQ(h.cues_of("p_track.ogg"), 1);
+    h.frame();
+    EXPECT_EQ(game_state, kStatePlay);
+    pt::DetachPad(pad);
+}
+
+// The items as drawn: the one under the pointer at scale 1.4, 3 px higher
+// and in (250, 250, 60); the others at 1.2 in (180, 180, 60); each centred
+// on 325 by its scaled width over its shadow 2 px to the right.
+TEST_F(MenuTest, TheSelectedItemIsLargerHigherAndBrighterThanTheOthers) {
+    pt::MoveMouseTo(600, 300);  // item 2, the pointer clear of the texts
+    h.frame();
+    std::vector<unsigned> frame;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) frame.push_back(pt::ReadPixel(x, y));
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE("item " + std::to_string(item));
+        const bool selected = item == 2;
+        const float scale = selected ? 1.4f : 1.2f;
+        const int level = selected ? 250 : 180;
+        const float y = static_cast<float>(210 + 40 * item - (selected ? 3 : 0));
+        const std::string text = menu_item_text(item);
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kMaskBlend);
+        platform::SetDrawScale(scale, scale);
+        const float half = static_cast<float>(platform::MeasureTextWidth(text)) * scale / 2;
+        platform::SetDrawColour(level, level, 60);
+        platform::DrawTextAt(text, 325 - half, y);
+        platform::SetDrawScale(1, 1);
+        const unsigned colour = static_cast<unsigned>(level << 16 | level << 8 | 60);
+        // Every pixel of the text drawn by hand shows in the frame in the
+        // item's colour, and no other pixel of its rows has that colour; the
+        // odd rows are the frame's scan lines.
+        int text_pixels = 0, wrong = 0;
+        const int bottom = static_cast<int>(y + 28 * scale) + 1;
+        for (int py = static_cast<int>(y) - 2; py <= bottom; ++py)
+            for (int px = 0; py % 2 == 0 && px < 640; ++px) {
+                const bool want = pt::ReadPixel(px, py) == colour;
+                const bool got = frame[static_cast<std::size_t>(py * 640 + px)] == colour;
+                text_pixels += want;
+                wrong += want != got;
+            }
+        EXPECT_GT(text_pixels, 200);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(MenuTest, APressPendingFromTheTitleMenuDoesNotPauseTheNewGame) {

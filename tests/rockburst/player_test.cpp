@@ -173,6 +173,52 @@ TEST_F(ShipTest, CloakedShipIsDrawnGrey) {
     EXPECT_GT(cloaked, 0u);
 }
 
+// The flame alone (the ship's picture left out): 15 px behind the ship's
+// centre, turned with it, its width kept and its length scaled by 0.5 to
+// 1.5 each frame.
+TEST_F(ShipTest, TheThrustFlameStandsFifteenPixelsBehindTheShip) {
+    img_ship = platform::TImage();
+    struct Case {
+        float rotation;
+        int x, y;  // the flame's centre
+        bool along_y;
+    } cases[] = {{0, 320, 235, true}, {90, 305, 220, false}, {180, 320, 205, true}, {270, 335, 220, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        // The flame's picture turned the same way at its natural size.
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kMaskBlend);
+        platform::SetDrawColour(255, 255, 255);
+        platform::SetDrawTransform(c.rotation, 1, 1);
+        platform::DrawImageFrame(img_fire, 320, 240, 0);
+        platform::SetDrawTransform(0, 1, 1);
+        const brindle_test::Box natural = brindle_test::lit_box();
+        ASSERT_FALSE(natural.empty());
+        const int natural_across = c.along_y ? natural.width() : natural.height();
+        const int natural_along = c.along_y ? natural.height() : natural.width();
+        for (int f = 0; f < 8; ++f) {
+            player->x = 320, player->y = 220, player->speed = 0;
+            player->rotation = c.rotation;
+            player->thrust_on = 1;
+            platform::ClearBackBuffer();
+            player->update();
+            const brindle_test::Box b = brindle_test::lit_box();
+            ASSERT_FALSE(b.empty());
+            EXPECT_NEAR((b.left + b.right) / 2.0, c.x, 1.0);
+            EXPECT_NEAR((b.top + b.bottom) / 2.0, c.y, 1.0);
+            const int across = c.along_y ? b.width() : b.height();
+            const int along = c.along_y ? b.height() : b.width();
+            EXPECT_NEAR(across, natural_across, 1);
+            EXPECT_GE(along, natural_along / 2 - 1);
+            EXPECT_LE(along, natural_along * 3 / 2 + 1);
+        }
+        player->thrust_on = 0;
+        platform::ClearBackBuffer();
+        player->update();
+        EXPECT_TRUE(brindle_test::lit_box().empty()) << "no flame without thrust";
+    }
+}
+
 TEST_F(ShipTest, PadDirectionsAndButtonsCountOnlyAtTheirCalibration) {
     const int pad = pt::AttachPad();
     ASSERT_GE(pad, 0);

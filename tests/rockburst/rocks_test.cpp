@@ -115,6 +115,42 @@ TEST_F(RockTest, TheShipTestIsPixelExactAtTheDrawnScaleAndTurn) {
     EXPECT_EQ(player->score, 0);
 }
 
+// A rock tests the player's shots first, then the UFO's shot, then the
+// ship, then the UFO; the first that hits ends its update. A small rock on
+// the ship and on the UFO shows which one took it.
+TEST_F(RockTest, TheFirstOfItsHitTestsThatHitsTakesTheRock) {
+    struct Case {
+        const char* name;
+        bool player_shot, ufo_shot, ufo;
+        int score, particles, state, ufo_shot_on, ufo_active;
+    } cases[] = {
+        {"player shot before the UFO's shot, the ship and the UFO", true, true, true, 150, 4, kStatePlay, 1, 1},
+        {"the UFO's shot before the ship and the UFO", false, true, true, 0, 4, kStatePlay, 0, 1},
+        {"the ship before the UFO", false, false, true, 0, 8, kStateShipLost, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_play();
+        if (c.ufo) {
+            ufo->scale = 1.0f;
+            ufo->warp_in();
+            ufo->x = 330, ufo->y = 220;
+        }
+        add_rock(325, 220, 0.4f);
+        if (c.player_shot) add_shot(325, 222);
+        if (c.ufo_shot) ufo->shot_on = 1, ufo->shot_x = 324, ufo->shot_y = 219;
+        update_rocks();
+        EXPECT_EQ(rock_list.Count(), 0);
+        EXPECT_EQ(player->score, c.score);
+        EXPECT_EQ(particle_list.Count(), c.particles);
+        EXPECT_EQ(game_state, c.state);
+        EXPECT_EQ(ufo->shot_on, c.ufo_shot ? c.ufo_shot_on : 0);
+        EXPECT_EQ(ufo_active, c.ufo_active);
+        EXPECT_EQ(h.cues_of("astrohit.ogg"), 1) << "one hit";
+        ufo_channel.Stop();
+    }
+}
+
 TEST_F(RockTest, ACloakedShipOrOneAlreadyLostPassesThroughRocks) {
     for (int setup = 0; setup < 2; ++setup) {
         clear_play();

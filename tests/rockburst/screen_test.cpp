@@ -162,11 +162,135 @@ TEST_F(ScreenTest, ScoreLineTextsAndSpareShipsStandWhereTheyBelong) {
         }
         (void)l;
     }
+    for (int state : {kStateMenu, kStateGameOver, kStateShipLost}) {
+        game_state = state;
+        player->lives = 3;
+        platform::ClearBackBuffer();
+        draw_hud();
+        EXPECT_EQ(lit_columns(462, 479).second, -1) << "no spare ships outside play, state " << state;
+    }
+}
+
+// The spare ships as drawn: the ship's picture at 0.7 x 0.5, white at
+// (10 + 20k, 470) over its shadow in (100, 100, 200) 2 px lower, one for
+// each life but the one in play.
+TEST_F(ScreenTest, SpareShipsAreTheShipAtSevenTenthsByHalf) {
+    for (int lives : {2, 3}) {
+        SCOPED_TRACE(lives);
+        player->lives = lives;
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kMaskBlend);
+        platform::SetDrawScale(0.7f, 0.5f);
+        for (int k = 1; k < lives; ++k) {
+            const float x = static_cast<float>(10 + 20 * (k - 1));
+            platform::SetDrawColour(100, 100, 200);
+            platform::DrawImageFrame(img_ship, x, 472, 0);
+            platform::SetDrawColour(255, 255, 255);
+            platform::DrawImageFrame(img_ship, x, 470, 0);
+        }
+        platform::SetDrawScale(1, 1);
+        std::vector<unsigned> want;
+        for (int y = 440; y < 480; ++y)
+            for (int x = 0; x < 80; ++x) want.push_back(pt::ReadPixel(x, y));
+        const auto [lo, hi] = lit_columns(440, 479);
+        EXPECT_NEAR(hi - lo + 1, 20 * (lives - 2) + 31 * 0.7, 2.0);
+
+        platform::ClearBackBuffer();
+        draw_hud();
+        std::vector<unsigned> got;
+        for (int y = 440; y < 480; ++y)
+            for (int x = 0; x < 80; ++x) got.push_back(pt::ReadPixel(x, y));
+        EXPECT_EQ(got, want);
+    }
+}
+
+// The score line's texts as drawn: "Score" at x 4, "Best" centred on 320,
+// "Level" ending at 637, each in (230, 230, 250) over its shadow in
+// (100, 100, 200) 2 px to the right, at the top of the screen.
+TEST_F(ScreenTest, ScoreLineTextsStandOverTheirShadowsWhereTheyBelong) {
+    player->score = 1230, player->best_sc = 45600, player->level = 7;
     game_state = kStateMenu;
-    player->lives = 3;
     platform::ClearBackBuffer();
     draw_hud();
-    EXPECT_EQ(lit_columns(462, 479).second, -1) << "no spare ships outside play";
+    std::vector<unsigned> got;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 640; ++x) got.push_back(pt::ReadPixel(x, y));
+
+    platform::ClearBackBuffer();
+    platform::SetBlendMode(platform::kMaskBlend);
+    auto text = [](const std::string& t, int x) {
+        platform::SetDrawColour(100, 100, 200);
+        platform::DrawTextAt(t, static_cast<float>(x + 2), 0);
+        platform::SetDrawColour(230, 230, 250);
+        platform::DrawTextAt(t, static_cast<float>(x), 0);
+    };
+    text("Score 1230", 4);
+    text("Best 45600", 320 - platform::MeasureTextWidth("Best 45600") / 2);
+    text("Level 7", 637 - platform::MeasureTextWidth("Level 7"));
+    std::vector<unsigned> want;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 640; ++x) want.push_back(pt::ReadPixel(x, y));
+    EXPECT_TRUE(got == want);
+}
+
+// The zooming text as drawn: (250, 250, 60), alpha-blended at its alpha,
+// scaled and centred on (320, 220); in 3D its two eye copies stand
+// 2 x bonus_depth apart.
+TEST_F(ScreenTest, TheZoomingTextIsYellowCentredOnTheMiddleAtItsScale) {
+    const std::string text = "Game Over";
+    for (float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        bonus_alpha = alpha, bonus_scale = 3.0f, bonus_depth = 6;
+        platform::SetClearColour(0, 0, 100);
+        platform::ClearBackBuffer();
+        draw_zoom_text(text);
+        std::vector<unsigned> got;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) got.push_back(pt::ReadPixel(x, y));
+
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kAlphaBlend);
+        platform::SetDrawAlpha(alpha);
+        platform::SetDrawScale(3.0f, 3.0f);
+        platform::SetDrawColour(250, 250, 60);
+        const float w = static_cast<float>(platform::MeasureTextWidth(text)) * 3.0f;
+        const float hgt = static_cast<float>(platform::TImageFont::Height()) * 3.0f;
+        platform::DrawTextAt(text, 320 - w / 2, 220 - hgt / 2);
+        platform::SetDrawScale(1, 1);
+        platform::SetDrawAlpha(1);
+        std::vector<unsigned> want;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) want.push_back(pt::ReadPixel(x, y));
+        EXPECT_TRUE(got == want);
+        platform::SetClearColour(0, 0, 0);
+        // Yellow where the text is, around the middle of the screen.
+        brindle_test::Box b;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if ((want[static_cast<std::size_t>(y * 640 + x)] >> 16 & 0xff) > 0) {
+                    b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                    b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+                }
+        ASSERT_FALSE(b.empty());
+        EXPECT_NEAR((b.left + b.right) / 2.0, 320, 6.0);
+        EXPECT_NEAR((b.top + b.bottom) / 2.0, 220, 20.0);
+    }
+
+    // In 3D: the left copy (red in M\G) stands 2 x 6 px left of the right one (green).
+    mode_3d = 1;
+    load_save_3d_mode(0);
+    bonus_alpha = 1.0f, bonus_scale = 3.0f, bonus_depth = 6;
+    platform::ClearBackBuffer();
+    draw_zoom_text(text);
+    int red_left = 640, green_left = 640;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const unsigned p = pt::ReadPixel(x, y);
+            if ((p >> 16 & 0xff) > 70) red_left = std::min(red_left, x);
+            if ((p >> 8 & 0xff) > 50) green_left = std::min(green_left, x);
+        }
+    EXPECT_NEAR(green_left - red_left, 12, 1);
+    mode_3d = 0;
 }
 
 }  // namespace

@@ -86,16 +86,96 @@ TEST_F(UfoTest, ShotDown200TimesTheLevelOnceWithFourParticles) {
     EXPECT_TRUE(shot_list.Contains(second.get()));
 }
 
-TEST_F(UfoTest, RammingDestroysTheShipUnlessItIsCloaked) {
-    for (int cloaked = 0; cloaked < 2; ++cloaked) {
+TEST_F(UfoTest, RammingDestroysTheShipUnlessItIsCloakedOrAlreadyLost) {
+    // 0: in play, 1: cloaked, 2: in the lost-ship pause.
+    for (int setup = 0; setup < 3; ++setup) {
+        SCOPED_TRACE(setup);
         clear_play();
-        player->cloak_ctr = cloaked ? 20 : 0;
+        player->cloak_ctr = setup == 1 ? 20 : 0;
+        if (setup == 2) game_state = kStateShipLost;
         fly(318, 220);
         ufo->update();
-        EXPECT_EQ(game_state, cloaked ? kStatePlay : kStateShipLost);
-        EXPECT_EQ(ufo_active, cloaked ? 1 : 0);
-        EXPECT_EQ(particle_list.Count(), cloaked ? 0 : 8);
+        EXPECT_EQ(game_state, setup == 1 ? kStatePlay : kStateShipLost);
+        EXPECT_EQ(ufo_active, setup == 0 ? 0 : 1);
+        EXPECT_EQ(particle_list.Count(), setup == 0 ? 8 : 0);
         EXPECT_EQ(player->score, 0);
+        ufo_channel.Stop();
+    }
+}
+
+TEST_F(UfoTest, ANewUfoTakesAwayTheShotOfTheLastOne) {
+    ufo->shot_on = 1, ufo->shot_x = 100, ufo->shot_y = 100;
+    ufo->warp_in();
+    EXPECT_EQ(ufo->shot_on, 0);
+    ufo_channel.Stop();
+}
+
+TEST_F(UfoTest, APlayerShotIsTakenBeforeTheUfoRamsTheShip) {
+    player->level = 2;
+    fly(318, 220);  // on the ship
+    add_shot(320, 221);
+    ufo->update();
+    EXPECT_EQ(game_state, kStatePlay);
+    EXPECT_EQ(player->score, 400);
+    EXPECT_EQ(particle_list.Count(), 4);
+    EXPECT_EQ(ufo_active, 0);
+    EXPECT_EQ(shot_list.Count(), 0);
+}
+
+// The ship's box against the UFO's shot: 13 x 11 to each side of its centre
+// (the 31x33 picture at its drawn scale 0.9 x 0.7), edges missing.
+TEST_F(UfoTest, ItsShotHitsTheShipInsideA13By11Box) {
+    struct Case {
+        float dx, dy;
+        bool hit;
+    } cases[] = {
+        {12.9f, 0, true}, {13, 0, false}, {-12.9f, 0, true}, {-13, 0, false},
+        {0, 10.9f, true}, {0, 11, false}, {0, -10.9f, true}, {0, -11, false},
+        {12.9f, 10.9f, true}, {12.9f, 11, false},
+    };
+    for (const Case& c : cases) {
+        clear_play();
+        // Heading up: the shot's step of 6 px lands it on the point.
+        ufo->shot_on = 1, ufo->shot_ang = 0;
+        ufo->shot_x = 320 + c.dx, ufo->shot_y = 220 + c.dy + 6;
+        ufo->shot_update();
+        EXPECT_EQ(game_state, c.hit ? kStateShipLost : kStatePlay) << c.dx << "," << c.dy;
+        EXPECT_EQ(ufo->shot_on, c.hit ? 0 : 1) << c.dx << "," << c.dy;
+    }
+}
+
+// The UFO as drawn: its picture 0.1 narrower in scale than high, centred on
+// it, plain and white.
+TEST_F(UfoTest, ItIsDrawnOneTenthNarrowerThanItsScale) {
+    for (float scale : {1.0f, 0.7f}) {
+        SCOPED_TRACE(scale);
+        platform::ClearBackBuffer();
+        platform::SetBlendMode(platform::kMaskBlend);
+        platform::SetDrawColour(255, 255, 255);
+        platform::SetDrawScale(scale - 0.1f, scale);
+        platform::DrawImageFrame(img_ufo, 202, 150, 0);
+        platform::SetDrawScale(1, 1);
+        const brindle_test::Box want = brindle_test::lit_box();
+        ASSERT_FALSE(want.empty());
+        EXPECT_NEAR(want.width(), 31 * (scale - 0.1f), 1.5f);
+        EXPECT_NEAR(want.height(), 14 * scale, 1.5f);
+        std::vector<unsigned> expected;
+        for (int y = want.top; y <= want.bottom; ++y)
+            for (int x = want.left; x <= want.right; ++x) expected.push_back(pt::ReadPixel(x, y));
+
+        clear_play();
+        platform::ClearBackBuffer();
+        fly(200, 150, scale);
+        ufo->update();
+        const brindle_test::Box got = brindle_test::lit_box();
+        EXPECT_EQ(got.left, want.left);
+        EXPECT_EQ(got.right, want.right);
+        EXPECT_EQ(got.top, want.top);
+        EXPECT_EQ(got.bottom, want.bottom);
+        std::vector<unsigned> drawn;
+        for (int y = want.top; y <= want.bottom; ++y)
+            for (int x = want.left; x <= want.right; ++x) drawn.push_back(pt::ReadPixel(x, y));
+        EXPECT_EQ(drawn, expected);
         ufo_channel.Stop();
     }
 }

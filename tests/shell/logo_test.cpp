@@ -3,8 +3,10 @@
 // input counters it leaves for the title menu, and each game's backdrop and
 // start.
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -247,4 +249,112 @@ TEST(LogoSplash, AWindowClosedWhileInactiveEndsTheSplashAndQuits) {
     EXPECT_EQ(frames, 1);
     EXPECT_EQ(shell::quit_flag, 1);
     EXPECT_EQ(platform::CloseRequested(), 0) << "the splash took the request";
+}
+
+namespace {
+
+// The splash's steps as the maker gives them, in single-precision floats:
+// the alpha, scale and depth each frame is drawn with.
+struct Step {
+    float alpha, scale, depth;
+};
+std::vector<Step> splash_steps(bool three_d) {
+    std::vector<Step> steps;
+    float alpha = 1.0f, scale = 0.1f, depth = -4.0f;
+    do {
+        steps.push_back({alpha, scale, depth});
+        if (three_d) {
+            scale = scale + 0.004f;
+            depth = depth + 0.05f;
+            if (scale > 1.1f) alpha = alpha - 0.01f;
+        } else if (scale > 1.0f) {
+            alpha = alpha - 0.01f;
+        } else {
+            scale = scale + 0.004f;
+        }
+        if (alpha < 0) alpha = 0;
+    } while (alpha > 0);
+    return steps;
+}
+
+std::vector<unsigned> screen() {
+    std::vector<unsigned> px;
+    px.reserve(640 * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) px.push_back(pt::ReadPixel(x, y));
+    return px;
+}
+
+// How many pixels of two screens differ, and the first that does.
+int differing(const std::vector<unsigned>& a, const std::vector<unsigned>& b, std::string& first) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        if (n++ == 0) {
+            char text[96];
+            std::snprintf(text, sizeof text, "(%zu, %zu): %06x, expected %06x", i % 640, i / 640, a[i], b[i]);
+            first = text;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+// Frames of the splash compared pixel for pixel with the logo drawn by hand
+// the way the maker's steps say: in 2D white, alpha-blended at the frame's
+// alpha over the game's backdrop (Rockburst's, with its scan lines), at its
+// natural size; in 3D two eye pairs in the mode's colours, added at the
+// frame's alpha and zoom, the left copy at x - depth and the right at
+// x + depth, the depth sweeping 0.05 a frame from -4.
+TEST(LogoSplash, EachFrameShowsTheFadeOrTheZoomingEyePairsTheStepsGive) {
+    struct Case {
+        int mode;
+        std::vector<long> frames;  // from 1
+    };
+    const Case cases[] = {
+        {0, {1, 226, 227, 276, 326}},
+        {1, {1, 81, 200, 251, 252, 301}},
+        {4, {1, 120, 351}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("3D mode " + std::to_string(c.mode));
+        variants::doubles = variants::Doubles{};
+        Splash s(c.mode, variants::rockburst());
+        const std::vector<Step> steps = splash_steps(c.mode != 0);
+        std::vector<std::vector<unsigned>> shown(c.frames.size());
+        const long total = s.run([&](long f) {
+            for (std::size_t i = 0; i < c.frames.size(); ++i)
+                if (c.frames[i] == f) shown[i] = screen();
+        });
+        ASSERT_EQ(total, static_cast<long>(steps.size()));
+
+        TImage logo = LoadImageResource("incbin::graphx\\bnlogo.png", -1);
+        ASSERT_TRUE(logo);
+        CentreImageHandle(logo);
+        const shell::bndraw_tag& eyes = *shell::draw;
+        for (std::size_t i = 0; i < c.frames.size(); ++i) {
+            const Step& st = steps[static_cast<std::size_t>(c.frames[i] - 1)];
+            SCOPED_TRACE("frame " + std::to_string(c.frames[i]) + " alpha " + std::to_string(st.alpha));
+            shell::config().logo_backdrop();
+            SetDrawAlpha(st.alpha);
+            if (c.mode == 0) {
+                SetBlendMode(kAlphaBlend);
+                SetDrawTransform(0, 1, 1);
+                SetDrawColour(255, 255, 255);
+                DrawImageFrame(logo, 320, 215, 0);
+            } else {
+                SetBlendMode(kLightBlend);
+                SetDrawTransform(0, st.scale, st.scale);
+                for (int pair = 0; pair < 2; ++pair) {
+                    SetDrawColour(eyes.leye_r, eyes.leye_g, eyes.leye_b);
+                    DrawImageFrame(logo, 320 - st.depth, 215, 0);
+                    SetDrawColour(eyes.reye_r, eyes.reye_g, eyes.reye_b);
+                    DrawImageFrame(logo, 320 + st.depth, 215, 0);
+                }
+            }
+            std::string first;
+            EXPECT_EQ(differing(shown[i], screen(), first), 0) << first;
+        }
+    }
 }
