@@ -83,6 +83,10 @@ struct SoundEvent {
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
 
+// RemoveFolder treats the folder at `path` as a mount point, one lying on
+// another file system, and leaves it with all it holds.
+void TreatAsMountPoint(const std::string& path);
+
 // The fake clock of test mode: SleepMillis advances it and is recorded.
 void AdvanceClock(int ms);
 const std::vector<int>& SleepLog();

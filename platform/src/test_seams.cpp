@@ -43,6 +43,7 @@ void ResetPlatform() {
     detail::ResetImageDefaults();
     detail::ResetFont();
     detail::ResetInput();
+    detail::ResetFiles();
     detail::ResetApp();
     ClearSoundLog();
     S() = Seams{};
