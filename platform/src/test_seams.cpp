@@ -46,6 +46,7 @@ void ResetPlatform() {
     detail::ResetFiles();
     detail::ResetApp();
     ClearSoundLog();
+    HoldSoundDecoders(false);
     S() = Seams{};
 }
 
