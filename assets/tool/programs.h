@@ -1,6 +1,7 @@
 // The asset sets the tool can make: one function per program, and the table
-// the tool picks from by the name on its command line. A new program adds
-// its function here and one line to kPrograms.
+// the tool picks from by the name on its command line. Each function lives
+// with the rest of its program's code in assets/<name>/; a new program adds
+// that folder, its function here and one line to kPrograms.
 #pragma once
 #include <string>
 

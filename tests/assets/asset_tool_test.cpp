@@ -1,5 +1,6 @@
 // The asset tool on bad sources: a clear message naming the file and line,
 // exit code 1, and no picture written.
+#include "support/build_paths.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTool = std::string(BRINDLE_BINARY_DIR) + "/tools/asset_tool";
+const std::string kTool = std::string(brindle_test::build_dir()) + "/tools/asset_tool";
 
 struct ToolRun {
     int code = -1;

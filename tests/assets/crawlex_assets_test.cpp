@@ -1,6 +1,7 @@
 // Crawlex's generated pictures and sounds, decoded back: the sheet's frames
 // where the game cuts them, the hit shapes its collisions rely on, the
 // sizes of the other pictures, info.dat, and every sound.
+#include "support/build_paths.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -249,7 +250,7 @@ TEST(CrawlexSounds, MusicLoopsWithoutAClick) {
 }
 
 TEST(CrawlexFiles, ArcadeFolderHasTheLooseFiles) {
-    const std::string data = std::string(BRINDLE_BINARY_DIR) + "/arcade/Crawlex/data/";
+    const std::string data = std::string(brindle_test::build_dir()) + "/arcade/Crawlex/data/";
     for (const char* f : {"info.dat", "screenshot.png", "crawlem.ogg", "flea.ogg", "p1shot.ogg", "p2shot.ogg",
                           "bonus.ogg", "shroom.ogg", "thump.ogg", "explode.ogg", "spider.ogg", "x1life.ogg",
                           "scorpion.ogg", "stage.ogg", "mosquito.ogg"}) {

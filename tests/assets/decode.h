@@ -1,5 +1,6 @@
 // Reads generated pictures and sounds back for the asset tests.
 #pragma once
+#include "support/build_paths.h"
 #include <gtest/gtest.h>
 #include <png.h>
 #include <vorbis/vorbisfile.h>
@@ -11,7 +12,7 @@
 
 namespace asset_test {
 
-inline const std::string kGenerated = std::string(BRINDLE_BINARY_DIR) + "/generated";
+inline const std::string kGenerated = std::string(brindle_test::build_dir()) + "/generated";
 
 struct Picture {
     int width = 0, height = 0;

@@ -1,4 +1,5 @@
 // Media loading (the sprite-sheet cuts), the playfield and the score line.
+#include "support/build_paths.h"
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -52,7 +53,7 @@ TEST(ScoreLine, ScoresBelowTenGetALeadingZero) {
 TEST(Media, SheetCutsGiveTheExactFrames) {
     CrawlexHarness h(true);
     h.start();
-    const std::string sheet_path = std::string(BRINDLE_BINARY_DIR) + "/generated/crawlex/graphx/crawlex_01.png";
+    const std::string sheet_path = std::string(brindle_test::build_dir()) + "/generated/crawlex/graphx/crawlex_01.png";
     platform::TImage sheet = platform::LoadImageResource(sheet_path, platform::kMasked);
     ASSERT_TRUE(sheet) << sheet_path;
     ASSERT_EQ(platform::GetImageWidth(sheet), 410);

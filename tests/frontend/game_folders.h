@@ -4,6 +4,7 @@
 // to read what it recorded.
 #pragma once
 
+#include "support/build_paths.h"
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ inline void add_fake_game(FrontendHarness& h, const std::string& folder, const s
                           const std::string& program, const std::string& app, const std::string& plan) {
     add_game(h, folder, title, app);
     namespace fs = std::filesystem;
-    fs::copy_file(FAKE_GAME_PATH, h.root / folder / program, fs::copy_options::overwrite_existing);
+    fs::copy_file(brindle_test::fake_game_path(), h.root / folder / program, fs::copy_options::overwrite_existing);
     h.write_bytes(folder + "/data/plan.txt", plan);
 }
 

@@ -1,6 +1,7 @@
 // Media: the frames grabbed out of the sprite sheet, the shapes the
 // collisions rest on, the star field, the score line and the grabs of the
 // start-up.
+#include "support/build_paths.h"
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ bool lit(int x0, int y0, int x1, int y1) {
 TEST(Media, SheetCutsGiveTheExactFrames) {
     SkyraidHarness h(true);
     h.start_past_splash();
-    const std::string path = std::string(BRINDLE_BINARY_DIR) + "/generated/skyraid/graphx/sk3D_sprites.png";
+    const std::string path = std::string(brindle_test::build_dir()) + "/generated/skyraid/graphx/sk3D_sprites.png";
     const platform::TImage sheet = platform::LoadImageResource(path, platform::kMasked);
     ASSERT_TRUE(sheet) << path;
     ASSERT_EQ(platform::GetImageWidth(sheet), sheet::kWidth);

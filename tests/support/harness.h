@@ -36,6 +36,7 @@
 #include "platform/keys.h"
 #include "platform/testing.h"
 #include "shell/shell.h"
+#include "support/build_paths.h"
 
 namespace brindle_test {
 
@@ -122,7 +123,7 @@ public:
     // into the same folder (data, or the front-end's Config) of the
     // program's. Fails the test when the build made none.
     void copy_sounds(const std::string& asset_set, const std::string& folder = "data") {
-        const fs::path from = fs::path(BRINDLE_BINARY_DIR) / "generated" / asset_set / folder;
+        const fs::path from = fs::path(build_dir()) / "generated" / asset_set / folder;
         int copied = 0;
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(from, ec)) {
@@ -271,7 +272,7 @@ inline Box lit_box(int width = 640, int height = 480) {
 // A file the build makes, for tests that need it: fails the test (never
 // skips) when it is missing.
 inline fs::path built_file(const fs::path& relative_to_build) {
-    const fs::path p = fs::path(BRINDLE_BINARY_DIR) / relative_to_build;
+    const fs::path p = fs::path(build_dir()) / relative_to_build;
     if (!fs::exists(p)) ADD_FAILURE() << "missing build output " << p;
     return p;
 }

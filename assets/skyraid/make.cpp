@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include "art.h"
+#include "lettering.h"
 #include "png_write.h"
 #include "programs.h"
-#include "skyraid_art.h"
-#include "lettering.h"
 #include "studio_mark.h"
 
 namespace assets {

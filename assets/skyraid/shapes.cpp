@@ -1,4 +1,4 @@
-#include "skyraid_shapes.h"
+#include "shapes.h"
 #include <algorithm>
 #include <cmath>
 

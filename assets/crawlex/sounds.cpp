@@ -1,6 +1,6 @@
 // Crawlex's sound effects and its looped music.
 #include <cmath>
-#include "crawlex_art.h"
+#include "art.h"
 #include "ogg_write.h"
 #include "synth.h"
 #include "voices.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include "skyraid_art.h"
-#include "skyraid_shapes.h"
+#include "art.h"
+#include "shapes.h"
 
 namespace assets::skyraid {
 

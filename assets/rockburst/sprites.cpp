@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "art.h"
 #include "noise.h"
-#include "rockburst_art.h"
 
 namespace assets::rockburst {
 

@@ -1,7 +1,7 @@
 // The front-end's console skin, its backdrop and its icon.
 #include <algorithm>
 #include <cmath>
-#include "frontend_art.h"
+#include "art.h"
 #include "lettering.h"
 
 namespace assets::frontend {

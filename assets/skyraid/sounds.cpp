@@ -1,7 +1,7 @@
 // Skyraid's sound effects, the UFO's seamless loop and the looped music.
 #include <cmath>
+#include "art.h"
 #include "ogg_write.h"
-#include "skyraid_art.h"
 #include "synth.h"
 #include "voices.h"
 

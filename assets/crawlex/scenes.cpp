@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include "crawlex_art.h"
+#include "art.h"
 #include "png_write.h"
 
 namespace assets::crawlex {

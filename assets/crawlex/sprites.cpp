@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include "crawlex_art.h"
+#include "art.h"
 
 namespace assets::crawlex {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include "crawlex_art.h"
+#include "art.h"
 #include "png_write.h"
 #include "programs.h"
 

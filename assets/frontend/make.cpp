@@ -1,6 +1,6 @@
 // Brindle Arcade's whole set of generated files.
 #include <filesystem>
-#include "frontend_art.h"
+#include "art.h"
 #include "lettering.h"
 #include "png_write.h"
 #include "programs.h"

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include "art.h"
 #include "lettering.h"
 #include "noise.h"
 #include "png_write.h"
-#include "rockburst_art.h"
 
 namespace assets::rockburst {
 

@@ -1,8 +1,8 @@
 // Rockburst's sound effects, the UFO's seamless loop and the two looped
 // tracks: a calm one for the title and a driving one for play.
 #include <cmath>
+#include "art.h"
 #include "ogg_write.h"
-#include "rockburst_art.h"
 #include "synth.h"
 #include "voices.h"
 

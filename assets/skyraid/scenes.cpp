@@ -2,7 +2,7 @@
 // icon and the screenshot the arcade shows in its carousel.
 #include <algorithm>
 #include <cmath>
-#include "skyraid_art.h"
+#include "art.h"
 
 namespace assets::skyraid {
 

@@ -1,7 +1,7 @@
 // The front-end's sounds: the lobby music, the splash jingle and the four
 // console effects.
 #include <cmath>
-#include "frontend_art.h"
+#include "art.h"
 #include "ogg_write.h"
 #include "synth.h"
 #include "voices.h"
