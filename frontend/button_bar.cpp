@@ -244,6 +244,10 @@ void check_new_top_score() {
     if (g->t_sc > started_top_score) {
         initials.clear();
         game_state = kStateInitials;
+        // Only what is typed from now on: the Space or Enter that started
+        // the game, or anything typed before, is no initial.
+        while (NextTypedChar() != 0) {
+        }
     }
 }
 

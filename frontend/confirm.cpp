@@ -51,9 +51,13 @@ void delete_confirm(void (*draw_console)()) {
         game_state = kStateGameSelect;
     } else if (answer == kAction) {
         // Only the game at the centre, a folder the scan listed; the delete
-        // never follows a symbolic link out of it.
-        if (delete_current_game() == kDeleteFailed)
-            TSystemDriver::Notify("Delete Failed ... Please delete the '" + cur_folder + "' game folder manually.", 1);
+        // never follows a symbolic link out of it nor leaves its disk.
+        std::string folder;
+        const int result = delete_current_game(&folder);
+        if (result == kDeleteFailed)
+            TSystemDriver::Notify("Delete Failed ... Please delete the '" + folder + "' game folder manually.", 1);
+        if (result == kDeleteGone)
+            TSystemDriver::Notify("Nothing Deleted ... The '" + folder + "' game folder is no longer there.", 1);
         game_state = kStateGameSelect;
     }
 }

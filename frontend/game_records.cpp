@@ -69,7 +69,7 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
     TIO::Close(info);
 
     SetAutoCentreHandle(1);
-    g->image = LoadImageResource(shot_path, -1);
+    g->image = LoadImageScaledToFit(shot_path, kScreenshotWidth, kScreenshotHeight, -1);
     SetAutoCentreHandle(0);
 
     // Read as the game reads it: a short file gives the bytes it has.

@@ -13,6 +13,12 @@
 
 namespace frontend {
 
+// The carousel shows each screenshot at most this large; a larger picture is
+// scaled down to fit when it is read, so every game's picture costs no more
+// than one of this size, whatever its file holds.
+inline constexpr int kScreenshotWidth = 200;
+inline constexpr int kScreenshotHeight = 150;
+
 // Reads the game in sub-folder `folder` of the current folder. Null when the
 // folder is not a game: its data\info.dat and data\screenshot.png must both
 // be files, and info.dat must open. A best-score file that is present gets an

@@ -100,7 +100,11 @@ void enter_initials() {
     if (PadButtonPressCount(1, 0) != 0 && !initials.empty()) initials.pop_back();
     turn_wheel();
 
-    if (MouseClickCount(kMouseLeft) != 0 || KeyPressCount(kKeyEnter) != 0 || initials.size() == kMaxInitials)
+    // Enter also arrives in order among the typed characters: one typed
+    // right after a letter, whose press count the letter's ClearKeyStates
+    // dropped, still ends the entry, in the frame it is taken.
+    if (MouseClickCount(kMouseLeft) != 0 || KeyPressCount(kKeyEnter) != 0 || c == kKeyEnter ||
+        initials.size() == kMaxInitials)
         finish_entry();
 }
 

@@ -52,7 +52,18 @@ enum : int { None = 0, File = 1, Folder = 2 };
 int GetPathType(const std::string& path);  // PathType::None, File or Folder
 TStream OpenFileForReading(const std::string& path);   // null when missing or unreadable
 TStream OpenFileForWriting(const std::string& path);   // null when the name may not be replaced
+// 1 when no file of that name remains (also when none was there); a folder
+// at the name is no file and stays.
 int RemoveFile(const std::string& path);
+// Removes the folder at `path`, with all it holds when `recurse` is not 0.
+// Unlike every other path here, the names are taken exactly as given, never
+// matched without regard to case: a removal touches only the folder named.
+// Symbolic links inside are removed, never followed; a link given as the
+// folder is removed itself. Nothing on another file system or mount than the
+// folder holding `path` is touched: a mount point inside is left with all it
+// holds (and so the folders above it stay), and a folder that is itself a
+// mount point is left whole. 1 when nothing of that exact name remains (also
+// when nothing was there), 0 when it is still there, whole or in part.
 int RemoveFolder(const std::string& path, int recurse);
 
 // Folder listings: "." and ".." first, then the entries alphabetically without

@@ -33,6 +33,16 @@ constexpr std::size_t kMaxPictureFileBytes = 16u << 20; // 16 MB
 // flags kDefaultImageFlags: those of SetDefaultImageFlags. The path is a file
 // or an "incbin::" name. Null when missing, not a PNG or beyond the limits.
 TImage LoadImageResource(const std::string& path, int flags = kDefaultImageFlags);
+// LoadImageResource for a picture shown at most `max_width` x `max_height`
+// pixels: a larger one is scaled down to fit, its shape kept (a side never
+// below one pixel), each new pixel the average of the pixels it covers, with
+// transparent ones lending no colour. Only the small picture is kept, so it
+// costs what a picture of that size costs; the whole one is decoded (within
+// the limits above) and let go before this returns. A picture that fits
+// already comes back as LoadImageResource gives it. Null as there, and for a
+// size below 1.
+TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_height,
+                            int flags = kDefaultImageFlags);
 TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);
 void SetAutoCentreHandle(int on);

@@ -82,6 +82,14 @@ struct SoundEvent {
 };
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();
+// While held, sounds decoded on a thread of their own (long ones, and any of
+// unknown length) wait before decoding, so a test sees what TSound::Load did
+// on the caller's thread alone. ResetPlatform lets them go.
+void HoldSoundDecoders(bool hold);
+
+// RemoveFolder treats the folder at `path` as a mount point, one lying on
+// another file system, and leaves it with all it holds.
+void TreatAsMountPoint(const std::string& path);
 
 // The fake clock of test mode: SleepMillis advances it and is recorded.
 void AdvanceClock(int ms);

@@ -14,6 +14,16 @@ int load_save_hiscore(int action) {
         // there at start-up but could not be read: the score it holds is
         // unknown and may be higher, so it is kept.
         if (hiscore_unreadable) return 0;
+        // Another copy of the game may have ended meanwhile with a better
+        // score: what the file holds now is never lowered. A missing file,
+        // or one that does not open, is written as always.
+        if (GetPathType(path) == PathType::File) {
+            if (TStream in = OpenFileForReading(path)) {
+                const int on_disk = in.ReadInt();
+                TIO::Close(in);
+                if (on_disk > best) return 0;
+            }
+        }
         if (TStream out = OpenFileForWriting(path)) {
             out.WriteInt(best);
             TIO::Close(out);

@@ -145,7 +145,9 @@ int pause_when_suspended();
 bool pad_connected(int pad);
 int pad_pointer();
 int draw_scan_lines(int level);
-// 0 reads the best score from data/hiscore.dat, anything else writes it.
+// 0 reads the best score from data/hiscore.dat, anything else writes it,
+// unless the file now holds a higher one (another copy of the game wrote it
+// meanwhile) or could not be read at start-up.
 int load_save_hiscore(int action);
 
 }  // namespace shell

@@ -5,6 +5,8 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -28,10 +30,13 @@ constexpr double kWholeSeconds = 2.0;
 // page, which a damaged file can set to anything. A length the file cannot
 // hold (no Vorbis packet decodes to more than 4096 frames, and each takes at
 // least a byte) is not trusted: the sound is then decoded as one of unknown
-// length, growing only as samples actually come out. On either path a sound
-// ends at kMaxSoundFrames.
+// length, on its own thread as a long track is, into room for the longest
+// sound there may be; that room is sized once and only touched as samples
+// actually come out. On either path a sound ends at kMaxSoundFrames.
 constexpr std::int64_t kMaxFramesPerByte = 4096;
-constexpr std::int64_t kFirstGuessFrames = 65536;
+
+// Set by a test: decoders on their own thread wait before decoding.
+std::atomic<bool> hold_decoders{false};
 
 struct MemorySource {
     std::string bytes;
@@ -90,8 +95,11 @@ struct Decoder {
     Decoder& operator=(const Decoder&) = delete;
 
     // Decodes into the sound until it holds `upto` frames (or the stream
-    // ends); true when the stream has ended.
-    bool DecodeUpTo(SoundData& s, std::int64_t upto) {
+    // ends); true when the stream has ended. For a sound of unknown length,
+    // `frames` stays one ahead of what is decoded (within the room there
+    // is), so the mixer waits where the decoder has not got yet instead of
+    // taking that place for the sound's end.
+    bool DecodeUpTo(SoundData& s, std::int64_t upto, bool length_unknown = false) {
         std::vector<char> buf(4096 * 2 * channels);
         const int keep = s.channels;
         const std::int64_t capacity = static_cast<std::int64_t>(s.samples.size()) / keep;
@@ -114,14 +122,31 @@ struct Decoder {
             }
             have += got;
             s.ready.store(have, std::memory_order_release);
+            if (length_unknown) s.frames.store(std::min(have + 1, capacity), std::memory_order_release);
         }
         return have >= capacity;
     }
 };
 
 void Finish(SoundData& s) {
-    s.frames.store(s.ready.load(std::memory_order_relaxed), std::memory_order_release);
+    const std::int64_t ready = s.ready.load(std::memory_order_relaxed);
+    // A mixer that still holds the length of one frame more (unknown-length
+    // sounds) may take that frame once as the sound completes: silence.
+    const std::int64_t room = static_cast<std::int64_t>(s.samples.size()) / s.channels;
+    if (ready < room) std::fill_n(s.samples.begin() + ready * s.channels, s.channels, std::int16_t{0});
+    s.frames.store(ready, std::memory_order_release);
     s.complete.store(true, std::memory_order_release);
+}
+
+// Decodes the rest of the sound on a thread of its own, up to `upto` frames.
+void DecodeInBackground(const std::shared_ptr<SoundData>& s, std::unique_ptr<Decoder> dec, std::int64_t upto,
+                        bool length_unknown) {
+    SoundData* raw = s.get();
+    s->decoder = std::thread([raw, dec = std::move(dec), upto, length_unknown]() {
+        while (hold_decoders.load() && !raw->cancel.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        dec->DecodeUpTo(*raw, upto, length_unknown);
+        Finish(*raw);
+    });
 }
 
 }  // namespace
@@ -137,16 +162,11 @@ std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std
     ogg_int64_t total = ov_pcm_total(&dec->file, -1);
     const auto file_bytes = static_cast<std::int64_t>(dec->source.bytes.size());
     if (total < 0 || total > file_bytes * kMaxFramesPerByte) {
-        // Length unknown: decode up to the cap, growing as we go.
-        std::int64_t cap = kFirstGuessFrames;
-        for (;;) {
-            s->samples.resize(static_cast<std::size_t>(cap * s->channels));
-            if (dec->DecodeUpTo(*s, cap) && s->ready.load() < cap) break;
-            if (cap >= kMaxSoundFrames) break;
-            cap = std::min<std::int64_t>(cap * 2, kMaxSoundFrames);
-        }
-        s->samples.resize(static_cast<std::size_t>(s->ready.load() * s->channels));
-        Finish(*s);
+        // Length unknown: one buffer for the longest sound there may be,
+        // never grown, filled on the decoder's thread.
+        s->samples.resize(static_cast<std::size_t>(kMaxSoundFrames * s->channels));
+        s->frames.store(1);  // nothing decoded yet: the mixer waits
+        DecodeInBackground(s, std::move(dec), kMaxSoundFrames, true);
         return s;
     }
     total = std::min<ogg_int64_t>(total, kMaxSoundFrames);
@@ -157,11 +177,7 @@ std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std
         Finish(*s);
         return s;
     }
-    SoundData* raw = s.get();
-    s->decoder = std::thread([raw, dec = std::move(dec), total]() {
-        dec->DecodeUpTo(*raw, total);
-        Finish(*raw);
-    });
+    DecodeInBackground(s, std::move(dec), total, false);
     return s;
 }
 
@@ -282,6 +298,7 @@ void TChannel::Stop() const {
 namespace testing {
 const std::vector<SoundEvent>& SoundLog() { return Au().log; }
 void ClearSoundLog() { Au().log.clear(); }
+void HoldSoundDecoders(bool hold) { hold_decoders.store(hold); }
 }  // namespace testing
 
 }  // namespace platform

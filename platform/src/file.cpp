@@ -2,6 +2,8 @@
 // files written through a temporary file and a rename, folder listings and
 // removal.
 #include "platform/file.h"
+#include "platform/testing.h"
+#include "platform/src/internal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -207,12 +209,53 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
     return true;
 }
 
+// Where a folder lies: its file system and the mount that shows it there
+// (a bind mount shows a folder of the same file system elsewhere).
+struct Mount {
+    dev_t device = 0;
+    std::uint64_t mount_id = 0;
+    bool has_mount_id = false;
+};
+
+// Folders a test has declared to lie on another file system.
+std::vector<std::pair<dev_t, ino_t>>& PretendMounts() {
+    static std::vector<std::pair<dev_t, ino_t>> pretend;
+    return pretend;
+}
+
+bool MountOf(int fd, Mount& out) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    out.device = st.st_dev;
+    for (const auto& [dev, ino] : PretendMounts()) {
+        if (dev == st.st_dev && ino == st.st_ino) out.device = static_cast<dev_t>(~st.st_dev);
+    }
+    struct statx sx{};
+    out.has_mount_id = statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID) != 0;
+    out.mount_id = out.has_mount_id ? sx.stx_mnt_id : 0;
+    return true;
+}
+
+bool SameMount(const Mount& a, const Mount& b) {
+    if (a.device != b.device) return false;
+    return !(a.has_mount_id && b.has_mount_id) || a.mount_id == b.mount_id;
+}
+
 // Removes the entry `name` of the open folder `dirfd`; a folder with all it
-// holds. Symbolic links are removed themselves, never followed.
-void RemoveTree(int dirfd, const char* name) {
+// holds. Symbolic links are removed themselves, never followed. A folder on
+// another file system or mount than `home` (a mount point) is left with all
+// it holds, and so are the folders above it.
+void RemoveTree(int dirfd, const char* name, const Mount& home) {
     int fd = openat(dirfd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         unlinkat(dirfd, name, 0);
+        return;
+    }
+    // Checked on the folder opened, so nothing swapped in after a look by
+    // name is entered.
+    Mount here;
+    if (!MountOf(fd, here) || !SameMount(here, home)) {
+        close(fd);
         return;
     }
     DIR* dir = fdopendir(fd);
@@ -227,7 +270,7 @@ void RemoveTree(int dirfd, const char* name) {
     for (const std::string& e : entries) {
         struct stat st;
         if (fstatat(fd, e.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-            RemoveTree(fd, e.c_str());
+            RemoveTree(fd, e.c_str(), home);
         } else {
             unlinkat(fd, e.c_str(), 0);
         }
@@ -433,7 +476,11 @@ int RemoveFile(const std::string& path) {
 }
 
 int RemoveFolder(const std::string& path, int recurse) {
-    std::string r = ResolvePath(path);
+    // Names exactly as given: a folder that merely matches without regard to
+    // case is another folder.
+    std::string r = path;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    while (r.size() > 1 && r.back() == '/') r.pop_back();
     if (r.empty()) return 0;
     struct stat st;
     if (lstat(r.c_str(), &st) != 0) return 1;
@@ -442,20 +489,23 @@ int RemoveFolder(const std::string& path, int recurse) {
         if (TypeAt(r) == PathType::Folder) unlink(r.c_str());
     } else if (S_ISDIR(st.st_mode)) {
         if (recurse) {
-            std::string base = r;
-            std::size_t slash = base.rfind('/');
-            std::string folder = FolderOf(base);
-            std::string leaf = slash == std::string::npos ? base : base.substr(slash + 1);
+            std::size_t slash = r.rfind('/');
+            std::string folder = FolderOf(r);
+            std::string leaf = slash == std::string::npos ? r : r.substr(slash + 1);
             int dirfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dirfd >= 0) {
-                if (!leaf.empty() && leaf != "." && leaf != "..") RemoveTree(dirfd, leaf.c_str());
-                close(dirfd);
+            Mount home;
+            // Nothing on another file system than the folder that holds
+            // this one is touched: not even the folder itself when it is a
+            // mount point.
+            if (dirfd >= 0 && MountOf(dirfd, home) && !leaf.empty() && leaf != "." && leaf != "..") {
+                RemoveTree(dirfd, leaf.c_str(), home);
             }
+            if (dirfd >= 0) close(dirfd);
         } else {
             rmdir(r.c_str());
         }
     }
-    return TypeAt(ResolvePath(path)) == PathType::Folder ? 0 : 1;
+    return TypeAt(r) == PathType::Folder ? 0 : 1;
 }
 
 FolderHandle OpenFolderListing(const std::string& path) {
@@ -493,5 +543,16 @@ std::string NextFolderEntry(FolderHandle handle) {
 }
 
 void CloseFolderListing(FolderHandle handle) { Listings().erase(handle); }
+
+namespace detail {
+void ResetFiles() { PretendMounts().clear(); }
+}  // namespace detail
+
+namespace testing {
+void TreatAsMountPoint(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) PretendMounts().emplace_back(st.st_dev, st.st_ino);
+}
+}  // namespace testing
 
 }  // namespace platform

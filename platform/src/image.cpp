@@ -47,6 +47,52 @@ void ApplyMask(std::vector<std::uint32_t>& pixels) {
     }
 }
 
+// The file's picture decoded, masked when the flags say so.
+bool DecodeFile(const std::string& path, int flags, int& w, int& h, std::vector<std::uint32_t>& pixels) {
+    std::string bytes;
+    if (path.empty() || !ReadWholeFile(path, bytes, kMaxPictureFileBytes)) return false;
+    if (!detail::DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h, pixels)) {
+        return false;
+    }
+    if (flags & kMasked) ApplyMask(pixels);
+    return true;
+}
+
+// Each new pixel averages the box of whole source pixels it covers; colour is
+// weighted by alpha, so transparent pixels lend none. The new size is at
+// most the old one on each side.
+std::vector<std::uint32_t> ScaleDown(const std::vector<std::uint32_t>& src, int w, int h, int nw, int nh) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(nw) * nh);
+    for (int dy = 0; dy < nh; ++dy) {
+        const int y0 = static_cast<int>(static_cast<long long>(dy) * h / nh);
+        const int y1 = static_cast<int>(static_cast<long long>(dy + 1) * h / nh);
+        for (int dx = 0; dx < nw; ++dx) {
+            const int x0 = static_cast<int>(static_cast<long long>(dx) * w / nw);
+            const int x1 = static_cast<int>(static_cast<long long>(dx + 1) * w / nw);
+            std::uint64_t a = 0, r = 0, g = 0, b = 0;
+            for (int y = y0; y < y1; ++y) {
+                const std::uint32_t* row = src.data() + static_cast<std::size_t>(y) * w;
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint32_t p = row[x];
+                    const std::uint64_t pa = p >> 24;
+                    a += pa;
+                    r += pa * ((p >> 16) & 0xFF);
+                    g += pa * ((p >> 8) & 0xFF);
+                    b += pa * (p & 0xFF);
+                }
+            }
+            const std::uint64_t n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+            std::uint32_t p = 0;
+            if (a > 0) {
+                p = static_cast<std::uint32_t>((a + n / 2) / n) << 24 | static_cast<std::uint32_t>((r + a / 2) / a) << 16 |
+                    static_cast<std::uint32_t>((g + a / 2) / a) << 8 | static_cast<std::uint32_t>((b + a / 2) / a);
+            }
+            out[static_cast<std::size_t>(dy) * nw + dx] = p;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace detail {
@@ -55,15 +101,34 @@ void ResetImageDefaults() { Defaults() = ImageDefaults{}; }
 
 TImage LoadImageResource(const std::string& path, int flags) {
     flags = EffectiveFlags(flags);
-    std::string bytes;
-    if (path.empty() || !ReadWholeFile(path, bytes, kMaxPictureFileBytes)) return TImage();
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    if (!detail::DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h, pixels)) {
-        return TImage();
-    }
+    if (!DecodeFile(path, flags, w, h, pixels)) return TImage();
     auto img = NewImage(w, h, 0, flags);
-    if (flags & kMasked) ApplyMask(pixels);
+    img->frames.push_back(std::move(pixels));
+    return TImage(std::move(img));
+}
+
+TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_height, int flags) {
+    flags = EffectiveFlags(flags);
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (max_width < 1 || max_height < 1 || !DecodeFile(path, flags, w, h, pixels)) return TImage();
+    int nw = w, nh = h;
+    if (w > max_width || h > max_height) {
+        // The side that overshoots more sets the scale; the other follows,
+        // rounded to the nearest pixel.
+        const long long lw = w, lh = h;
+        if (lw * max_height >= lh * max_width) {
+            nw = max_width;
+            nh = static_cast<int>(std::max(1LL, (lh * max_width + lw / 2) / lw));
+        } else {
+            nh = max_height;
+            nw = static_cast<int>(std::max(1LL, (lw * max_height + lh / 2) / lh));
+        }
+        pixels = ScaleDown(pixels, w, h, nw, nh);
+    }
+    auto img = NewImage(nw, nh, 0, flags);
     img->frames.push_back(std::move(pixels));
     return TImage(std::move(img));
 }

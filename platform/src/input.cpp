@@ -112,11 +112,19 @@ InputState& I() {
     return s;
 }
 
+// Characters typed and not yet taken are kept up to this many; further ones
+// are dropped until some are taken, as a keyboard buffer does.
+constexpr std::size_t kMaxTypedChars = 256;
+
+void Type(int c) {
+    InputState& s = I();
+    if (s.typed.size() < kMaxTypedChars) s.typed.push_back(c);
+}
+
 void ClearKeys() {
     InputState& s = I();
     s.key_counts.fill(0);
     s.key_held.fill(false);
-    s.typed.clear();
 }
 
 void ClearMouse() {
@@ -133,7 +141,7 @@ void KeyDown(int vk, bool repeat) {
         s.key_held[vk] = true;
     }
     // Backspace and Enter reach the typed characters from the keys, repeats too.
-    if (vk == 8 || vk == 13) s.typed.push_back(vk);
+    if (vk == 8 || vk == 13) Type(vk);
 }
 
 void KeyUp(int vk) {
@@ -165,6 +173,7 @@ void SetActive(bool active) {
     if (s.suspended == !active) return;
     s.suspended = !active;
     ClearKeys();
+    s.typed.clear();
     ClearMouse();
 }
 
@@ -200,7 +209,7 @@ void TakeText(const char* text) {
             cp = (cp << 6) | (*p & 0x3F);
             ++p;
         }
-        if (ok && cp >= 32 && cp <= 255 && cp != 127) I().typed.push_back(static_cast<int>(cp));
+        if (ok && cp >= 32 && cp <= 255 && cp != 127) Type(static_cast<int>(cp));
     }
 }
 
@@ -253,7 +262,7 @@ void Apply(const Scripted& c) {
     switch (c.kind) {
         case Scripted::kKeyDown: KeyDown(c.a, false); break;
         case Scripted::kKeyUp: KeyUp(c.a); break;
-        case Scripted::kChar: s.typed.push_back(c.a); break;
+        case Scripted::kChar: Type(c.a); break;
         case Scripted::kMove:
             s.pointer_x = c.a;
             s.pointer_y = c.b;

@@ -27,6 +27,7 @@ void ResetImageDefaults(); // image.cpp
 void ResetFont();          // font.cpp
 void ResetInput();         // input.cpp
 void ResetPads();          // pad.cpp: detaches the test pads
+void ResetFiles();         // file.cpp
 
 }  // namespace platform::detail
 

@@ -50,7 +50,7 @@ struct SoundData {
     // hold samples.
     std::vector<std::int16_t, UninitialisedAllocator<std::int16_t>> samples;
     std::atomic<std::int64_t> ready{0};   // frames decoded so far
-    std::atomic<std::int64_t> frames{0};  // frames in the whole sound
+    std::atomic<std::int64_t> frames{0};  // frames in the whole sound (unknown length: one past `ready` until complete)
     std::atomic<bool> complete{false};
     std::atomic<bool> cancel{false};
     std::thread decoder;
@@ -76,7 +76,8 @@ struct ChannelData : std::enable_shared_from_this<ChannelData> {
 };
 
 // Decodes an Ogg Vorbis file's bytes; null when they are not Ogg Vorbis.
-// A long sound comes back partly decoded, with its decoder running.
+// A long sound, or one whose length is unknown, comes back with its decoder
+// running on a thread of its own.
 std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std::string& path);
 
 class Mixer {

@@ -43,8 +43,10 @@ void ResetPlatform() {
     detail::ResetImageDefaults();
     detail::ResetFont();
     detail::ResetInput();
+    detail::ResetFiles();
     detail::ResetApp();
     ClearSoundLog();
+    HoldSoundDecoders(false);
     S() = Seams{};
 }
 

@@ -68,6 +68,61 @@ TEST(GameFolderActions, DeletingTheOnlyGameLeavesTheNotice) {
     EXPECT_TRUE(h.exists("Config"));
 }
 
+// The confirmed folder went away meanwhile, and another differs from its
+// name only in case: that one was never listed nor confirmed and stays.
+TEST(GameFolderActions, AConfirmedFolderThatIsGoneDeletesNothingAndSaysSo) {
+    FrontendHarness h;
+    game_folders::add_game(h, "0case", "Listed");
+    game_folders::add_game(h, "Other", "Other");
+    h.start_quick();
+    ASSERT_EQ(cur_folder, "0case");
+    h.write_bytes("0CASE/precious.txt", "keep me");  // no game: never listed
+    pt::MoveMouseTo(512, 440);
+    pt::ClickMouse(platform::kMouseLeft);
+    h.frame();
+    ASSERT_EQ(game_state, kStateDeleteConfirm);
+    fs::remove_all(h.root / "0case");
+    pt::MoveMouseTo(250, 260);
+    pt::ClickMouse(platform::kMouseLeft);
+    h.frame();
+    EXPECT_EQ(game_state, kStateGameSelect);
+    EXPECT_EQ(h.read_bytes("0CASE/precious.txt"), "keep me");
+    EXPECT_TRUE(h.exists("Other/data/info.dat"));
+    ASSERT_FALSE(pt::NotifyLog().empty());
+    EXPECT_EQ(pt::NotifyLog().back(), "Nothing Deleted ... The '0case' game folder is no longer there.");
+    // Scanned again: the carousel shows the game that is there.
+    EXPECT_EQ(game_count, 1);
+    EXPECT_EQ(cur_folder, "Other");
+}
+
+// A delete stopped part-way (here by a disk mounted inside the game's
+// folder, which is never entered) says so and scans again, so the carousel
+// shows what is left: this game lost its data folder and is no game now.
+TEST(GameFolderActions, ADeleteStoppedPartWayScansAgainAndSaysSo) {
+    FrontendHarness h;
+    game_folders::add_game(h, "Alpha", "Alpha");
+    game_folders::add_game(h, "Mounted", "Mounted");
+    game_folders::add_game(h, "Zulu", "Zulu");
+    h.write_bytes("Mounted/saves/slot1.sav", "progress");
+    platform::testing::TreatAsMountPoint((h.root / "Mounted" / "saves").string());
+    auto fields = FrontendHarness::default_fields();
+    fields[6] = 1;
+    h.write_settings(fields);
+    h.start_quick();
+    ASSERT_EQ(cur_folder, "Mounted");
+
+    delete_through_the_confirm(h);
+    EXPECT_EQ(h.read_bytes("Mounted/saves/slot1.sav"), "progress");
+    EXPECT_FALSE(h.exists("Mounted/data"));
+    ASSERT_FALSE(pt::NotifyLog().empty());
+    EXPECT_EQ(pt::NotifyLog().back(), "Delete Failed ... Please delete the 'Mounted' game folder manually.");
+    EXPECT_EQ(game_count, 2);
+    EXPECT_FALSE(find_game("Mounted"));
+    EXPECT_EQ(cur_folder, "Zulu");  // the selection kept its place
+    EXPECT_TRUE(h.exists("Alpha/data/info.dat"));
+    EXPECT_TRUE(h.exists("Zulu/data/info.dat"));
+}
+
 TEST(GameFolderActions, NothingAtTheCentreDeletesAndResetsNothing) {
     FrontendHarness h;
     game_folders::add_game(h, "A", "A");

@@ -6,6 +6,7 @@
 #include "harness.h"
 #include "frontend/game_records.h"
 #include "platform/image.h"
+#include "platform/src/png_codec.h"
 #include "platform/testing.h"
 
 using frontend::read_game;
@@ -195,6 +196,43 @@ TEST(GameRecords, InitialsGetTheirScoreNotedOnlyWhenTheyHaveNone) {
             EXPECT_FALSE(h.exists("G/data/initials.dat"));
         }
     }
+}
+
+// However large the screenshots, each game's picture is kept no larger than
+// the carousel shows it: many games with the largest picture there is cost
+// what as many 200x150 pictures cost, and each is drawn whole in its frame.
+TEST(GameRecords, OversizedScreenshotsAreKeptAtTheCarouselsSize) {
+    namespace fs = std::filesystem;
+    FrontendHarness h;
+    constexpr int kWide = 1920, kHigh = 1200, kGames = 16;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWide) * kHigh);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<int>(i % kWide) < kWide / 2 ? 0xC81E1Eu : 0x1E1EC8u;
+    const fs::path big = h.root / "pictures" / "big.png";  // a folder without info.dat is no game
+    fs::create_directories(big.parent_path());
+    ASSERT_TRUE(platform::detail::WritePng(big.string(), pixels.data(), kWide, kHigh));
+    for (int i = 0; i < kGames; ++i) {
+        const std::string folder = "Game" + std::to_string(100 + i);
+        game_folders::add_game(h, folder, folder);
+        fs::copy_file(big, h.root / folder / "data" / "screenshot.png", fs::copy_options::overwrite_existing);
+    }
+    h.start_quick();
+    ASSERT_EQ(frontend::game_count, kGames);
+    long long kept = 0;
+    for (auto it = frontend::game_list.ObjectEnumerator(); it.HasNext();) {
+        auto g = it.NextObject();
+        EXPECT_EQ(platform::GetImageWidth(g->image), 200);
+        EXPECT_EQ(platform::GetImageHeight(g->image), 125);  // the shape kept
+        kept += static_cast<long long>(platform::GetImageWidth(g->image)) * platform::GetImageHeight(g->image);
+    }
+    EXPECT_LE(kept, kGames * 200LL * 150);
+    // The centred game's picture spans x 220 to 419 and y 200 to 324 around
+    // the carousel's centre (320, 262): red left, blue right.
+    h.frame();
+    EXPECT_EQ(platform::testing::ReadPixel(221, 201), 0xC81E1Eu);
+    EXPECT_EQ(platform::testing::ReadPixel(418, 323), 0x1E1EC8u);
+    EXPECT_NE(platform::testing::ReadPixel(218, 262), 0xC81E1Eu);
+    EXPECT_NE(platform::testing::ReadPixel(320, 198), 0xC81E1Eu);
+    EXPECT_NE(platform::testing::ReadPixel(320, 198), 0x1E1EC8u);
 }
 
 }  // namespace

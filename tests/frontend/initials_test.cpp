@@ -161,6 +161,46 @@ TEST_F(InitialsFixture, EnterEndsTheEntryAndNothingEnteredWritesTheMark) {
     EXPECT_EQ(written(), "???\r\n");
 }
 
+// Characters typed faster than the frames come are all taken, one a frame,
+// in order; an Enter typed right after a letter still ends the entry.
+TEST_F(InitialsFixture, CharactersTypedWithinOneFrameAreAllTakenInOrder) {
+    for (char c : std::string("XYZ")) pt::TypeChar(c);
+    h.frames(3);
+    EXPECT_EQ(game_state, kStateGameSelect);
+    EXPECT_EQ(written(), "XYZ\r\n");
+
+    game_state = kStateInitials;
+    initials.clear();
+    pt::TypeChar('a');
+    pt::TapKey(platform::kKeyEnter);
+    h.frame();
+    EXPECT_EQ(initials, "a");
+    h.frame();
+    EXPECT_EQ(game_state, kStateGameSelect);
+    EXPECT_EQ(written(), "a\r\n");
+}
+
+// What was typed before the entry opened, such as the Enter that started the
+// game or a stray letter in the game select, is no initial.
+TEST(Initials, OnlyWhatIsTypedOnceTheEntryIsOpenCounts) {
+    FrontendHarness h;
+    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "4711 50");
+    h.start_quick();
+    pt::TypeChar('q');
+    h.frame();
+    h.frame_with_key(platform::kKeyEnter);
+    ASSERT_EQ(game_running, 1);
+    ASSERT_TRUE(game_folders::play_until_game_ends(h));
+    ASSERT_EQ(game_state, kStateInitials);
+    h.frame();
+    EXPECT_EQ(game_state, kStateInitials);
+    EXPECT_EQ(initials, "");
+    for (char c : std::string("abc")) pt::TypeChar(c);
+    h.frames(3);
+    EXPECT_EQ(game_state, kStateGameSelect);
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "abc\r\n");
+}
+
 TEST_F(InitialsFixture, OnlyPrintableAsciiIsTakenAndBackspaceDropsTheLast) {
     h.frame_with_key(platform::kKeyBackspace);  // nothing to drop
     EXPECT_EQ(initials, "");

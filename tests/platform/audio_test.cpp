@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.h"
 #include "ogg_tone.h"
 #include "platform/audio.h"
 #include "platform/file.h"
@@ -270,7 +271,10 @@ TEST(AudioDecode, DamagedFilesGiveNullOrTheSoundTheyHold) {
         EXPECT_GT(s->frames.load(), 0);
         EXPECT_LE(s->frames.load(), frames + 4096);  // the last block may be kept whole
         EXPECT_EQ(s->frames.load(), s->ready.load());
-        EXPECT_LE(s->samples.size(), static_cast<std::size_t>(2 * frames));
+        // A length the file cannot hold is unknown: room for the longest
+        // sound, of which only what is decoded is ever touched.
+        const bool unknown = c.bytes == long_claim;
+        EXPECT_LE(s->samples.size(), static_cast<std::size_t>(unknown ? kMaxSoundFrames : 2 * frames));
     }
 }
 
@@ -372,6 +376,42 @@ protected:
     void SetUp() override { pt::EnableTestMode(); }
     TempFolder tmp;
 };
+
+// A damaged length (the last page claims far more than the file holds) is
+// decoded as an unknown length on the decoder's thread: Load returns before
+// anything is decoded, and the sound takes one buffer no larger than the
+// longest sound needs, never grown past it, however long it turns out.
+TEST_F(AudioApi, AnUnknownLengthIsDecodedOffTheCallersThreadInOneCappedBuffer) {
+    const long second = 44100;
+    const std::string base = assets::encode_ogg(std::vector<float>(second, 0.0f), 1, 44100, 0.0f, 99);
+    const int times = static_cast<int>(kMaxSoundFrames / second) + 4;
+    TempFolder::Write("track.ogg", Repeated(base, times, ogg_int64_t{1} << 40));
+    const auto file_bytes = static_cast<long long>(TempFolder::Read("track.ogg").size());
+    const long long capped_bytes = kMaxSoundFrames * static_cast<long long>(sizeof(std::int16_t));  // mono
+
+    pt::HoldSoundDecoders(true);
+    allocation_counter::ResetPeak();
+    const long long before = allocation_counter::Live();
+    TSound track = TSound::Load("track.ogg", kSoundLooped);
+    ASSERT_TRUE(track);
+    SoundData& s = *track.get();
+    EXPECT_EQ(s.ready.load(), 0);  // nothing decoded on this thread
+    EXPECT_FALSE(s.complete.load());
+    // Started meanwhile, it waits silent where nothing is decoded yet.
+    Mixer m(44100);
+    auto c = m.NewChannel();
+    m.Cue(*c, std::shared_ptr<SoundData>(track.get(), [](SoundData*) {}));
+    m.SetPaused(*c, false);
+    EXPECT_TRUE(Silent(MixLeft(m, 1024)));
+    EXPECT_TRUE(m.Playing(*c));
+
+    pt::HoldSoundDecoders(false);
+    s.WaitDecoded();
+    EXPECT_EQ(s.frames.load(), kMaxSoundFrames);
+    EXPECT_TRUE(m.Playing(*c));
+    EXPECT_LE(allocation_counter::Peak() - before, capped_bytes + file_bytes + (1 << 20));
+    m.Stop(*c);
+}
 
 TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {
     TempFolder::Write("Data/notes.txt", "not a sound");

@@ -1,18 +1,22 @@
 // Paths, streams, whole-file replacement, listings and removal.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../run_unprivileged.h"
 #include "platform/file.h"
+#include "platform/testing.h"
 #include "temp_folder.h"
 
 using namespace platform;
@@ -357,7 +361,7 @@ TEST(FileRemove, RecursiveRemovalNeverFollowsLinksOutOfTheFolder) {
     EXPECT_EQ(RemoveFolder("Game", 0), 0);  // not empty, not recursive
     EXPECT_TRUE(fs::exists("Game/data/info.dat"));
 
-    EXPECT_EQ(RemoveFolder("GAME", 1), 1);
+    EXPECT_EQ(RemoveFolder("Game", 1), 1);
     EXPECT_FALSE(fs::exists("Game"));
     EXPECT_EQ(TempFolder::Read("outside/keep.txt"), "keep");
 
@@ -369,7 +373,100 @@ TEST(FileRemove, RecursiveRemovalNeverFollowsLinksOutOfTheFolder) {
 
     EXPECT_EQ(RemoveFolder("never-there", 1), 1);
     fs::create_directory("empty");
-    EXPECT_EQ(RemoveFolder("EMPTY", 0), 1);
+    EXPECT_EQ(RemoveFolder("empty", 0), 1);
+}
+
+// Removal never matches without regard to case: a folder whose name differs
+// only in case is another folder and stays, whatever is asked.
+TEST(FileRemove, RemovalTakesNamesExactly) {
+    TempFolder tmp;
+    TempFolder::Write("Arcade/0CASE/precious.txt", "keep");
+    TempFolder::Write("Arcade/Game/data/info.dat", "x");
+    for (int recurse : {1, 0}) {
+        SCOPED_TRACE(recurse);
+        EXPECT_EQ(RemoveFolder("Arcade/0case", recurse), 1);  // nothing of that name
+        EXPECT_EQ(RemoveFolder("arcade\\game", recurse), 1);
+        EXPECT_EQ(TempFolder::Read("Arcade/0CASE/precious.txt"), "keep");
+        EXPECT_TRUE(fs::exists("Arcade/Game/data/info.dat"));
+    }
+    EXPECT_EQ(RemoveFolder("Arcade\\Game\\", 1), 1);  // either separator, as spelled
+    EXPECT_FALSE(fs::exists("Arcade/Game"));
+    EXPECT_EQ(TempFolder::Read("Arcade/0CASE/precious.txt"), "keep");
+}
+
+namespace {
+
+// A tmpfs or a bind mount at `at` for one test, unmounted at its end (before
+// the temporary folder is removed, which would go through it).
+class TestMount {
+public:
+    TestMount(const std::string& source, const std::string& at, const char* type, unsigned long flags)
+        : at_(at) {
+        ok_ = mount(source.c_str(), at.c_str(), type, flags, nullptr) == 0;
+        error_ = ok_ ? 0 : errno;
+    }
+    ~TestMount() {
+        if (ok_) umount2(at_.c_str(), MNT_DETACH);
+    }
+    TestMount(const TestMount&) = delete;
+    TestMount& operator=(const TestMount&) = delete;
+    bool ok() const { return ok_; }
+    int error() const { return error_; }
+
+private:
+    std::string at_;
+    bool ok_ = false;
+    int error_ = 0;
+};
+
+}  // namespace
+
+// A file system mounted inside the folder, or a folder shown there by a bind
+// mount, is left with all it holds; so are the folders above it, and the
+// removal says the folder is still there. Real mounts need root (or
+// CAP_SYS_ADMIN); the rule is also checked without them below.
+TEST(FileRemove, RemovalNeverEntersAMountInsideTheFolder) {
+    TempFolder tmp;
+    TempFolder::Write("outside/notes.txt", "keep");
+    TempFolder::Write("Game/data/info.dat", "x");
+    fs::create_directories("Game/saves/tmpfs");
+    fs::create_directories("Game/bound");
+    TestMount tmpfs("none", tmp.path() + "/Game/saves/tmpfs", "tmpfs", 0);
+    if (!tmpfs.ok()) GTEST_SKIP() << "mounting is not allowed here (" << std::strerror(tmpfs.error()) << ")";
+    TestMount bound(tmp.path() + "/outside", tmp.path() + "/Game/bound", nullptr, MS_BIND);
+    ASSERT_TRUE(bound.ok()) << std::strerror(bound.error());
+    TempFolder::Write("Game/saves/tmpfs/slot1.sav", "progress");
+
+    EXPECT_EQ(RemoveFolder("Game", 1), 0);
+    EXPECT_EQ(TempFolder::Read("Game/saves/tmpfs/slot1.sav"), "progress");
+    EXPECT_EQ(TempFolder::Read("outside/notes.txt"), "keep");
+    EXPECT_FALSE(fs::exists("Game/data"));  // the rest of the folder went
+
+    // The folder is itself a mount point: nothing at all is removed.
+    fs::create_directories("Whole");
+    TestMount whole("none", tmp.path() + "/Whole", "tmpfs", 0);
+    ASSERT_TRUE(whole.ok());
+    TempFolder::Write("Whole/data/info.dat", "x");
+    EXPECT_EQ(RemoveFolder("Whole", 1), 0);
+    EXPECT_TRUE(fs::exists("Whole/data/info.dat"));
+}
+
+// The same rule by the folders' file systems alone, with no mount: a folder
+// taken for another file system stops the removal there.
+TEST(FileRemove, RemovalStopsAtAFolderOfAnotherFileSystem) {
+    TempFolder tmp;
+    TempFolder::Write("Game/data/info.dat", "x");
+    TempFolder::Write("Game/saves/disk/slot1.sav", "progress");
+    TempFolder::Write("Game/saves/disk/deep/slot2.sav", "more");
+    TempFolder::Write("Whole/data/info.dat", "x");
+    platform::testing::TreatAsMountPoint("Game/saves/disk");
+    platform::testing::TreatAsMountPoint("Whole");
+    EXPECT_EQ(RemoveFolder("Game", 1), 0);
+    EXPECT_EQ(TempFolder::Read("Game/saves/disk/slot1.sav"), "progress");
+    EXPECT_EQ(TempFolder::Read("Game/saves/disk/deep/slot2.sav"), "more");
+    EXPECT_FALSE(fs::exists("Game/data"));
+    EXPECT_EQ(RemoveFolder("Whole", 1), 0);
+    EXPECT_TRUE(fs::exists("Whole/data/info.dat"));
 }
 
 TEST(FileListing, EntriesComeInAStableOrderWithDotsFirstAndEmptyAtTheEnd) {

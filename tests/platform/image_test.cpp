@@ -195,6 +195,66 @@ TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
     fs::remove_all(dir);
 }
 
+// A picture larger than asked for is kept scaled down to fit, its shape
+// kept; each new pixel averages what it covers, transparent pixels lending
+// no colour. One that fits comes back as it is.
+TEST_F(DrawTest, PicturesLargerThanAskedAreScaledDownToFit) {
+    struct Case {
+        const char* name;
+        int w, h;
+        int fit_w, fit_h;
+    };
+    const Case cases[] = {
+        {"exactly the size", 200, 150, 200, 150},
+        {"smaller", 120, 90, 120, 90},
+        {"twice the size", 400, 300, 200, 150},
+        {"the largest picture there is", 1920, 1200, 200, 125},
+        {"too wide only", 300, 100, 200, 67},
+        {"too tall only", 100, 600, 25, 150},
+        {"a strip", kMaxPictureSide, 2, 200, 1},
+    };
+    fs::path dir = TempDir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Left half red, right half blue; a column of mask black every
+        // other column in the left half.
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(c.w) * c.h);
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) {
+                std::uint32_t p = x < c.w / 2 ? 0xFFC81E1Eu : 0xFF1E1EC8u;
+                if (x < c.w / 2 && x % 2 == 1) p = 0xFF000000u;
+                pixels[static_cast<std::size_t>(y) * c.w + x] = p;
+            }
+        }
+        WriteBytes(dir / "pic.png", drawtest::EncodePng(c.w, c.h, pixels));
+        TImage img = LoadImageScaledToFit((dir / "pic.png").string(), 200, 150, kMasked);
+        ASSERT_TRUE(img);
+        EXPECT_EQ(GetImageWidth(img), c.fit_w);
+        EXPECT_EQ(GetImageHeight(img), c.fit_h);
+        const int right = c.fit_w - 1, bottom = c.fit_h - 1;
+        EXPECT_EQ(ReadImagePixel(img, right, bottom), 0xFF1E1EC8u);
+        if (c.fit_w == c.w) {
+            EXPECT_EQ(ReadImagePixel(img, 0, 0), 0xFFC81E1Eu);
+            EXPECT_EQ(ReadImagePixel(img, 1, 0), 0u);
+        } else if (c.w % (2 * c.fit_w) == 0) {
+            // Each new pixel covers red and masked black alike: red, half
+            // transparent.
+            EXPECT_EQ(ReadImagePixel(img, 0, 0), 0x80C81E1Eu);
+        }
+    }
+    // Unmasked, black is a colour like any other and is averaged in.
+    std::vector<std::uint32_t> stripes(400 * 300);
+    for (std::size_t i = 0; i < stripes.size(); ++i) stripes[i] = i % 2 ? 0xFF000000u : 0xFFC81E1Eu;
+    WriteBytes(dir / "stripes.png", drawtest::EncodePng(400, 300, stripes));
+    EXPECT_EQ(ReadImagePixel(LoadImageScaledToFit((dir / "stripes.png").string(), 200, 150, 0), 0, 0), 0xFF640F0Fu);
+    // Refused as LoadImageResource refuses, and for a size below a pixel.
+    WriteBytes(dir / "bad.png", {'n', 'o', 't'});
+    EXPECT_FALSE(LoadImageScaledToFit((dir / "bad.png").string(), 200, 150, 0));
+    EXPECT_FALSE(LoadImageScaledToFit((dir / "missing.png").string(), 200, 150, 0));
+    EXPECT_FALSE(LoadImageScaledToFit((dir / "stripes.png").string(), 0, 150, 0));
+    fs::remove_all(dir);
+}
+
 TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     SetDefaultImageFlags(kMasked);
     SetAutoCentreHandle(1);

@@ -143,13 +143,25 @@ TEST_F(Input, TypedCharactersIncludeBackspaceAndEnterWithRepeats) {
     EXPECT_EQ(got, (std::vector<int>{0xE9, 'x', 8, 8}));
     EXPECT_EQ(KeyPressCount(8), 2);  // one scripted tap, one real press
 
+    // Clearing the key states keeps what was typed and not yet taken.
     pt::TypeChar('q');
+    pt::TypeChar('r');
     pt::PressKey(65);
     EXPECT_EQ(IsKeyHeld(65), 1);
+    EXPECT_EQ(NextTypedChar(), 'q');
     ClearKeyStates();
-    EXPECT_EQ(NextTypedChar(), 0);
     EXPECT_EQ(IsKeyHeld(65), 0);
     EXPECT_EQ(KeyPressCount(65), 0);
+    EXPECT_EQ(NextTypedChar(), 'r');
+    EXPECT_EQ(NextTypedChar(), 0);
+
+    // Up to 256 characters wait; more are dropped until some are taken.
+    for (int i = 0; i < 300; ++i) pt::TypeChar('a' + i % 26);
+    got.clear();
+    for (int c = NextTypedChar(); c != 0; c = NextTypedChar()) got.push_back(c);
+    ASSERT_EQ(got.size(), 256u);
+    EXPECT_EQ(got.front(), 'a');
+    EXPECT_EQ(got.back(), 'a' + 255 % 26);
 }
 
 TEST_F(Input, MouseButtonsAndPointer) {

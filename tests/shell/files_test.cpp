@@ -185,12 +185,52 @@ TEST(BestScoreFile, WritesFourLittleEndianBytesAndReplacesTheOldFile) {
         SCOPED_TRACE(v.name);
         Harness h("Game");
         variants::use(v);
-        h.write_bytes("data/hiscore.dat", std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+        h.write_bytes("data/hiscore.dat", std::string("\x07\0\0\0\x09\0\0\0", 8));
         shell::hiscore = 1;
         variants::doubles.best_sc = 1;
         variants::best_score(v) = 300;
         shell::load_save_hiscore(1);
         EXPECT_EQ(h.read_bytes("data/hiscore.dat"), std::string("\x2c\x01\0\0", 4));
+    }
+}
+
+// The exit never lowers the score the file holds now: another copy of the
+// same game may have ended meanwhile with a better one. An equal or lower
+// one is replaced as at every exit.
+TEST(BestScoreFile, TheExitNeverLowersAHigherScoreWrittenMeanwhile) {
+    struct Case {
+        const char* name;
+        std::string at_exit;  // the file when the game exits; "-": none
+        int best;             // the game's best score then
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"a higher score written meanwhile", ints({1000}), 7, ints({1000})},
+        {"the same score", ints({7}), 7, ints({7})},
+        {"a lower score", ints({7}), 1000, ints({1000})},
+        {"one point lower", ints({999}), 1000, ints({1000})},
+        {"one point higher", ints({1001}), 1000, ints({1001})},
+        {"negative on disk", ints({-1}), 0, ints({0})},
+        {"cut short, lower", std::string("\x07\x01", 2), 300, ints({300})},
+        {"cut short, the same", std::string("\x2c\x01", 2), 300, ints({300})},  // rewritten whole
+        {"removed meanwhile", "-", 7, ints({7})},
+    };
+    for (const variants::Variant& v : variants::games()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(v.name) + ": " + c.name);
+            Harness h("Game");
+            variants::use(v);
+            h.write_bytes("data/hiscore.dat", ints({7}));
+            shell::load_save_hiscore(0);  // the game starts with 7
+            if (c.at_exit == "-") {
+                fs::remove(h.game_dir / "data" / "hiscore.dat");
+            } else {
+                h.write_bytes("data/hiscore.dat", c.at_exit);
+            }
+            variants::best_score(v) = c.best;
+            shell::load_save_hiscore(1);
+            EXPECT_EQ(h.read_bytes("data/hiscore.dat"), c.after);
+        }
     }
 }
 
