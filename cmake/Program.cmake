@@ -35,11 +35,15 @@ endfunction()
 #                             as "icon.png" by `void <set>_register_icon()`
 #   DATA <file> ...           files the asset tool makes under data/, laid out
 #                             in the arcade's <Program>/data/
+#   SCREENSHOT <source>       the program that plays the game headless and
+#                             writes data/screenshot.png from a frame of play
+#                             (see assets/screenshots/screenshot.h); the
+#                             picture is laid out like the DATA files
 #   OUTPUTS <file> ...)       further files the asset tool makes
 #
 # The executable <Program> goes to the arcade's <Program>/ folder.
 function(brindle_program program)
-  cmake_parse_arguments(P "" "ASSETS;LIBRARY;MAIN;ICON" "EMBED;DATA;OUTPUTS" ${ARGN})
+  cmake_parse_arguments(P "" "ASSETS;LIBRARY;MAIN;ICON;SCREENSHOT" "EMBED;DATA;OUTPUTS" ${ARGN})
   set(set ${P_ASSETS})
   set(out_dir ${ASSET_OUT}/${set})
   set(arcade_dir ${ARCADE_DIR}/${program})
@@ -94,4 +98,24 @@ function(brindle_program program)
   target_link_libraries(${program} PRIVATE ${P_LIBRARY} brindle_flags)
   set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arcade_dir})
   file(MAKE_DIRECTORY ${arcade_dir}/data)
+
+  # The carousel's screenshot: a frame of the game itself, made again
+  # whenever the game's code or pictures change. Same game, same bytes.
+  if(P_SCREENSHOT)
+    set(shooter ${set}_screenshot_maker)
+    add_executable(${shooter} ${P_SCREENSHOT} ${PROJECT_SOURCE_DIR}/assets/screenshots/screenshot.cpp)
+    target_include_directories(${shooter} PRIVATE ${PROJECT_SOURCE_DIR}/assets/screenshots)
+    target_link_libraries(${shooter} PRIVATE ${P_LIBRARY} PNG::PNG brindle_flags)
+    set_target_properties(${shooter} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+    add_custom_command(
+      OUTPUT ${out_dir}/data/screenshot.png
+      COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+              $<TARGET_FILE:${shooter}> ${out_dir}/data/screenshot.png ${out_dir}/data
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${arcade_dir}/data
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${out_dir}/data/screenshot.png ${arcade_dir}/data/screenshot.png
+      DEPENDS ${shooter}
+      COMMENT "Taking the ${program} screenshot from a frame of play"
+      VERBATIM)
+    add_custom_target(${set}_screenshot ALL DEPENDS ${out_dir}/data/screenshot.png)
+  endif()
 endfunction()

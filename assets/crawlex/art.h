@@ -30,7 +30,6 @@ Sprites make_sprites(const SpriteSet& tiles, const SpriteSet& insects, const Spr
 Canvas make_sheet(const Sprites& s);
 Canvas make_backdrop();
 Canvas make_icon(const Sprites& s);
-Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet& font);
 
 void make_sounds(const std::string& data_dir);
 

@@ -39,7 +39,6 @@ void make_crawlex(const std::string& src_dir, const std::string& out_dir) {
     write_png(out_dir + "/graphx/pointer.png", pointer.at("pointer"));
     write_png(out_dir + "/graphx/bnlogo.png", make_studio_logo(font));
     write_png(out_dir + "/icon.png", make_icon(sprites));
-    write_png(out_dir + "/data/screenshot.png", make_screenshot(sprites, backdrop, font));
     write_info(out_dir + "/data/info.dat");
     make_sounds(out_dir + "/data");
 }

@@ -1,10 +1,9 @@
-// Crawlex's larger pictures: the backdrop and the screenshot the arcade shows in its carousel.
+// Crawlex's larger picture: the backdrop of play.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "art.h"
 #include "noise.h"
-#include "png_write.h"
 
 namespace assets::crawlex {
 
@@ -146,71 +145,6 @@ Canvas make_backdrop() {
         }
     side_scenery(c, rng);
     return c;
-}
-
-Canvas make_screenshot(const Sprites& s, const Canvas& backdrop, const SpriteSet& font) {
-    // A moment of play drawn the way the game draws it: the backdrop at 60%
-    // over black, the border in white, each sprite layer in its colour.
-    Canvas scene(640, 480, grey(0));
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) scene.set(x, y, scale(backdrop.get(x, y), 0.6f));
-    auto tile = [&](int frame, int x, int y, Rgba col) { scene.paste_tinted(s.tiles[static_cast<size_t>(frame)], x - 5, y - 5, col); };
-    auto insect = [&](int frame, int x, int y, Rgba col) { scene.paste_tinted(s.insects[static_cast<size_t>(frame)], x - 10, y - 10, col); };
-    const Rgba white = grey(255);
-    for (int y = 30; y <= 450; y += 10) { tile(0, 165, y, white); tile(4, 475, y, white); }
-    for (int x = 175; x <= 465; x += 10) { tile(2, x, 20, white); tile(6, x, 460, white); }
-    tile(1, 165, 20, white); tile(3, 475, 20, white); tile(5, 165, 460, white); tile(7, 475, 460, white);
-
-    Rng rng(7);
-    const Rgba mush_a = tint(4), mush_b = tint(2), crawl_a = tint(2), crawl_b = tint(1);
-    const Rgba p1 = tint(5), p2 = tint(1), ins_a = tint(1), ins_b = tint(5);
-    for (int i = 0; i < 70; ++i) {
-        int x = 175 + 10 * (1 + rng.below(28)), y = 50 + 10 * rng.below(36);
-        if (y >= 170 && y <= 190) continue;  // where the crawler runs
-        int dmg = rng.below(10) < 7 ? 0 : rng.below(7);
-        tile(11 + dmg, x, y, mush_a);
-        tile(18 + dmg, x, y, mush_b);
-    }
-    // The crawler: a head running right along row 180, its body behind it
-    // and the tail end still coming down from the row above.
-    for (int i = 0; i < 14; ++i) {
-        int x = 385 - 10 * i, y = 180, rot = 90;
-        if (x < 275) { x = 275 - (x - 275) - 10; y = 170; rot = 270; }
-        Canvas a = s.tiles[i == 0 ? kHeadA : kBody], b = s.tiles[i == 0 ? kHeadB : (i % 2 ? kLegs1 : kLegs2)];
-        if (rot == 90) { a = rotated_cw(a); b = rotated_cw(b); }
-        else { a = flipped_h(rotated_cw(a)); b = flipped_h(rotated_cw(b)); }
-        scene.paste_tinted(a, x - 5, y - 5, crawl_a);
-        scene.paste_tinted(b, x - 5, y - 5, crawl_b);
-    }
-    insect(0, 262, 395, ins_a);
-    insect(1, 262, 395, ins_b);
-    insect(6, 400, 35, ins_a);
-    insect(7, 400, 35, ins_b);
-    insect(3, 218, 300, ins_a);
-    insect(4, 218, 300, ins_b);
-    // The mosquito diving: its picture faces up, so turn it round.
-    scene.paste_tinted(flipped_h(flipped_v(s.insects[9])), 420 - 10, 250 - 10, ins_a);
-    scene.paste_tinted(flipped_h(flipped_v(s.insects[11])), 420 - 10, 250 - 10, ins_b);
-    // The ship firing, a shot on its way, and a burst where a segment went.
-    tile(kShip, 318, 440, p1);
-    tile(kShipTrim, 318, 440, p2);
-    tile(kShot, 318, 300, p1);
-    for (int i = 0; i < 14; ++i) {
-        float a = rng.range(0, 6.283f), d = rng.range(3, 16);
-        int px = 300 + static_cast<int>(d * std::cos(a)), py = 205 + static_cast<int>(d * std::sin(a) * 0.7f);
-        Canvas dot = s.tiles[kBody].resized(4, 4);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x)
-                if (dot.get(x, y).a) scene.add(px + x, py + y, crawl_a, 0.8f);
-    }
-    // Spare ships and the score line.
-    for (int i = 0; i < 2; ++i) { tile(kShip, 175 + 12 * i, 472, p1); tile(kShipTrim, 175 + 12 * i, 472, p2); }
-    const Rgba hud = rgb(200, 200, 10);
-    plain_text(scene, font, "1UP 2450", 172, 2, 2, hud);
-    plain_text(scene, font, "12600", 320 - 29, 2, 2, hud);
-    plain_text(scene, font, "2UP 00", 468 - 70, 2, 2, hud);
-    if (const char* p = std::getenv("ASSET_PREVIEW")) write_png(p, scene);
-    return scene.shrunk(640.0f / 200.0f);  // to the carousel's 200x150
 }
 
 }  // namespace assets::crawlex

@@ -1,6 +1,7 @@
 // The front-end's console skin, its backdrop and its icon.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include "art.h"
 #include "lettering.h"
 
@@ -9,6 +10,9 @@ namespace assets::frontend {
 namespace {
 
 const Rgba kOutline{1, 1, 1, 255};
+// The slots the button labels are written in: dark enough for the grey of
+// a button that cannot be used to read at 3:1.
+const Rgba kLabelSlot{18, 13, 32, 255};
 
 float fx(int v) { return static_cast<float>(v); }
 
@@ -189,7 +193,9 @@ void bezel(Canvas& c) {
     recess(c, kOpeningLeft - 2, kTickerTop - 2, kOpeningRight + 2, kOpeningTop - 1, 6, rgb(6, 4, 14));
     for (int x = kOpeningLeft + 4; x <= kOpeningRight - 4; ++x) {
         c.set(x, kTickerTop + 2, rgb(20, 14, 40));
-        c.set(x, kOpeningTop - 2, rgb(90, 255, 250));  // a thin neon line above the screen
+        // A thin teal line above the screen, dim enough for the status
+        // line's lowest strokes to read over it.
+        c.set(x, kOpeningTop - 2, rgb(20, 80, 90));
     }
     // The screen opening: transparent, with rounded lower corners and a dark lip.
     for (int y = kOpeningTop - 1; y <= kOpeningBottom + 2; ++y)
@@ -231,7 +237,7 @@ void control_deck(Canvas& c) {
     c.fill_rect(130, 408, 4, 14, kOutline);
     c.fill_rect(131, 408, 2, 14, grey(170));
     push_button(c, 132.0f, 410.0f, 6.0f, rgb(255, 40, 40));
-    recess(c, 74, 439, 190, 471, 5, rgb(34, 26, 52));
+    recess(c, 74, 439, 190, 471, 5, kLabelSlot);
 
     // The five buttons: a plate each, a coloured push button above the
     // label's recess.
@@ -239,7 +245,7 @@ void control_deck(Canvas& c) {
     for (int i = 0; i < 5; ++i) {
         const int cx = kButtonCentre0 + kButtonPitch * i;
         plate(c, cx - 33, kButtonTop, cx + 33, kButtonBottom, 8, rgb(92, 80, 120), rgb(50, 40, 72));
-        recess(c, cx - 30, 438, cx + 30, kButtonBottom - 3, 5, rgb(34, 26, 52));
+        recess(c, cx - 30, 438, cx + 30, kButtonBottom - 3, 5, kLabelSlot);
         push_button(c, fx(cx) + 0.5f, fx(kDomeY), 13.0f, colours[i]);
     }
     // Screws in the deck's corners.
@@ -262,9 +268,54 @@ Canvas make_console(const SpriteSet& font) {
     return c;
 }
 
+namespace {
+
+// Where the front-end's screens write their texts over the backdrop: the
+// centred column of headings, menus and answers, the pad pages' notes to
+// the lower right and the no-games link to the left. Inside it, 1; falling
+// to 0 over `soft` pixels outside.
+float text_field(int x, int y, float soft) {
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    const Box boxes[] = {{112, 128, 528, 400}, {196, 350, 616, 400}, {72, 222, 528, 258}};
+    float w = 0;
+    for (const Box& b : boxes) {
+        const float dx = static_cast<float>(std::max({b.x0 - x, x - b.x1, 0}));
+        const float dy = static_cast<float>(std::max({b.y0 - y, y - b.y1, 0}));
+        w = std::max(w, 1.0f - std::min(1.0f, std::sqrt(dx * dx + dy * dy) / soft));
+    }
+    return w;
+}
+
+// Relative luminance (0 black to 1 white) of a colour.
+float luminance(Rgba c) {
+    auto lin = [](uint8_t v) {
+        const float s = static_cast<float>(v) / 255.0f;
+        return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+// The colour darkened, its hue kept, until its luminance is at most `most`.
+Rgba dimmed_to(Rgba c, float most) {
+    if (luminance(c) <= most) return c;
+    float lo = 0, hi = 1;
+    for (int i = 0; i < 20; ++i) {
+        const float k = (lo + hi) / 2;
+        (luminance(scale(c, k)) <= most ? lo : hi) = k;
+    }
+    return scale(c, lo);
+}
+
+}  // namespace
+
 Canvas make_backdrop() {
-    // A night over a neon grid: a violet sky with stars, a setting sun cut
-    // by bands, dark hills, and a grid running to the horizon.
+    // A night over a neon grid: a violet sky with stars, a banded sun setting
+    // to the right, dark hills with neon rims, and a grid running to the
+    // horizon. Where the screens write their texts, the scene is kept deep
+    // (the red highlight needs it darkest), so every text colour reads over
+    // it; the bright sun, rims and stars lie around that field.
     Canvas c(640, 480);
     const int horizon = 300;
     Rng rng(4242);
@@ -273,48 +324,51 @@ Canvas make_backdrop() {
             Rgba col;
             if (y < horizon) {
                 const float t = fx(y) / fx(horizon);
-                col = t < 0.6f ? mix(rgb(6, 4, 26), rgb(40, 10, 70), t / 0.6f)
-                               : mix(rgb(40, 10, 70), rgb(120, 30, 100), (t - 0.6f) / 0.4f);
+                col = t < 0.6f ? mix(rgb(6, 4, 26), rgb(34, 8, 62), t / 0.6f)
+                               : mix(rgb(34, 8, 62), rgb(78, 16, 82), (t - 0.6f) / 0.4f);
             } else {
                 const float t = fx(y - horizon) / fx(480 - horizon);
-                col = mix(rgb(34, 6, 50), rgb(8, 2, 20), std::sqrt(t));
+                col = mix(rgb(30, 5, 46), rgb(8, 2, 20), std::sqrt(t));
             }
             c.set(x, y, col);
         }
-    for (int i = 0; i < 260; ++i) {
-        const float x = rng.range(0, 640), y = rng.range(0, fx(horizon - 40));
-        const float b = rng.range(0.25f, 1.0f) * (1.0f - y / fx(horizon));
+    for (int i = 0; i < 300; ++i) {
+        const float x = rng.range(0, 640), y = rng.range(0, fx(horizon - 30));
+        const float b = rng.range(0.25f, 1.0f) * (1.0f - 0.7f * y / fx(horizon));
         const Rgba star = rng.below(5) == 0 ? rgb(170, 220, 255) : rgb(255, 240, 250);
         c.add(static_cast<int>(x), static_cast<int>(y), star, b);
-        if (b > 0.75f) c.glow(x, y, 4.0f, star, 0.5f);
+        if (b > 0.7f) c.glow(x, y, 4.0f, star, 0.5f);
     }
-    // The sun, banded towards its foot.
-    const float sx = 320, sy = 288, sr = 88;
-    c.glow(sx, sy, sr * 1.9f, rgb(255, 60, 120), 0.45f);
+    // The sun, low on the right, banded towards its foot, in a wide glow.
+    const float sx = 606, sy = 246, sr = 70;
+    c.glow(sx, sy, sr * 2.2f, rgb(255, 60, 120), 0.5f);
     for (int y = static_cast<int>(sy - sr); y < horizon; ++y)
         for (int x = static_cast<int>(sx - sr); x <= static_cast<int>(sx + sr); ++x) {
             const float dx = fx(x) + 0.5f - sx, dy = fx(y) + 0.5f - sy;
             if (dx * dx + dy * dy > sr * sr) continue;
             const float t = (fx(y) - (sy - sr)) / (2 * sr);
-            if (t > 0.42f) {
-                const float band = std::fmod(fx(y) - (sy - sr), 11.0f);
-                const float gap = (t - 0.42f) * 14.0f;
+            if (t > 0.4f) {
+                const float band = std::fmod(fx(y) - (sy - sr), 9.0f);
+                const float gap = (t - 0.4f) * 12.0f;
                 if (band < gap) continue;
             }
-            c.set(x, y, mix(rgb(255, 214, 90), rgb(250, 40, 120), t));
+            c.set(x, y, mix(rgb(255, 226, 100), rgb(255, 50, 130), t));
         }
-    // Hills: two ridges of value noise before the horizon.
-    auto ridge = [&](float base, float height, float freq, float phase, Rgba col) {
+    // Hills: two ridges of value noise before the horizon, lower towards
+    // the middle, with neon rims.
+    auto ridge = [&](float height, float freq, float phase, Rgba col, Rgba rim) {
         for (int x = 0; x < 640; ++x) {
             const float u = fx(x) * freq + phase;
             const float h = height * (0.5f + 0.3f * std::sin(u) + 0.2f * std::sin(u * 2.7f + 1.3f)) *
                             (0.12f + 0.88f * std::pow(std::abs(fx(x) - 320.0f) / 320.0f, 0.9f));
-            for (int y = static_cast<int>(base - h); y < horizon; ++y) c.set(x, y, col);
-            c.set(x, static_cast<int>(base - h), mix(col, rgb(255, 80, 200), 0.6f));
+            const int top = static_cast<int>(fx(horizon) - h);
+            for (int y = top; y < horizon; ++y) c.set(x, y, col);
+            c.set(x, top, rim);
+            c.blend(x, top + 1, rim, 0.35f);
         }
     };
-    ridge(fx(horizon), 70, 0.021f, 0.7f, rgb(30, 8, 56));
-    ridge(fx(horizon), 40, 0.037f, 2.1f, rgb(18, 4, 36));
+    ridge(86, 0.019f, 0.7f, rgb(30, 8, 56), rgb(255, 80, 200));
+    ridge(48, 0.035f, 2.1f, rgb(16, 4, 34), rgb(120, 230, 255));
     // The grid: lines to a vanishing point, and cross lines closing in
     // towards the horizon.
     const Rgba neon = rgb(255, 60, 220);
@@ -324,7 +378,7 @@ Canvas make_backdrop() {
             const float t = fx(y - horizon) / fx(480 - horizon);
             const float x = 320.0f + (bottom_x - 320.0f) * t;
             // Faint where the lines crowd towards the horizon.
-            const float a = 0.9f * std::pow(t, 1.3f);
+            const float a = 0.9f * std::pow(t, 1.1f);
             c.add(static_cast<int>(x), y, neon, a);
             c.add(static_cast<int>(x) + 1, y, neon, a * 0.35f);
         }
@@ -346,6 +400,15 @@ Canvas make_backdrop() {
     // The horizon's glow.
     for (int x = 0; x < 640; ++x)
         for (int d = -6; d <= 6; ++d) c.add(x, horizon + d, rgb(255, 80, 200), 0.35f * (1.0f - std::abs(fx(d)) / 6.0f));
+    // The text field kept deep: at most a luminance of 0.026 inside it, the
+    // cap rising to nothing over a few pixels around it.
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const float w = text_field(x, y, 16.0f);
+            if (w <= 0) continue;
+            const float most = std::exp(std::log(0.026f) * w);
+            c.set(x, y, dimmed_to(c.get(x, y), most));
+        }
     return c;
 }
 

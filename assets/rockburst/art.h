@@ -46,7 +46,6 @@ Canvas make_backdrop();
 Canvas make_planet();
 Canvas make_moon();
 Canvas make_title(const SpriteSet& font);
-Canvas make_screenshot(const SpriteSet& font);
 
 // The UFO's loop, mono at kSampleRate: whole cycles of every part of it, so
 // it repeats without a click.

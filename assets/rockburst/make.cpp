@@ -43,7 +43,6 @@ void make_rockburst(const std::string& src_dir, const std::string& out_dir) {
     write_png(out_dir + "/graphx/rb3d_classic.png", make_title(font));
     write_png(out_dir + "/graphx/rk3d_asteroid.png", make_rock());
     write_png(out_dir + "/icon.png", make_icon());
-    write_png(out_dir + "/data/screenshot.png", make_screenshot(font));
     write_info(out_dir + "/data/info.dat");
     make_sounds(out_dir + "/data");
 }

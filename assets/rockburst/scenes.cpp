@@ -1,76 +1,17 @@
 // Rockburst's larger pictures: the deep-space backdrop, the ringed planet,
-// the moon's horizon, the title plate of the menu and the carousel
-// screenshot.
+// the moon's horizon and the title plate of the menu.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include "art.h"
 #include "lettering.h"
 #include "noise.h"
-#include "png_write.h"
 
 namespace assets::rockburst {
 
 namespace {
 
 constexpr float kDeg = 3.14159265f / 180.0f;
-
-// Area-averaging shrink to any smaller size (opaque pictures). The average
-// Canvas::shrunk takes, but rounded on another path (its products in another
-// order, the sliver past the picture's edge counted as black), which gives
-// three pixels of the screenshot another value: the screenshot moves to
-// Canvas::shrunk when its picture next changes.
-Canvas downsample(const Canvas& src, int w, int h) {
-    Canvas out(w, h);
-    const float sx = static_cast<float>(src.width()) / static_cast<float>(w);
-    const float sy = static_cast<float>(src.height()) / static_cast<float>(h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float x0 = static_cast<float>(x) * sx, x1 = x0 + sx, y0 = static_cast<float>(y) * sy, y1 = y0 + sy;
-            float r = 0, g = 0, b = 0, wsum = 0;
-            for (int j = static_cast<int>(y0); j < static_cast<int>(std::ceil(y1)); ++j)
-                for (int i = static_cast<int>(x0); i < static_cast<int>(std::ceil(x1)); ++i) {
-                    const float wx = std::min(x1, static_cast<float>(i + 1)) - std::max(x0, static_cast<float>(i));
-                    const float wy = std::min(y1, static_cast<float>(j + 1)) - std::max(y0, static_cast<float>(j));
-                    const Rgba c = src.get(i, j);
-                    r += c.r * wx * wy;
-                    g += c.g * wx * wy;
-                    b += c.b * wx * wy;
-                    wsum += wx * wy;
-                }
-            out.set(x, y, rgb(static_cast<int>(r / wsum + 0.5f), static_cast<int>(g / wsum + 0.5f), static_cast<int>(b / wsum + 0.5f)));
-        }
-    return out;
-}
-
-// How the game draws a picture onto the screen, for the screenshot.
-enum class Blend { Mask, Light };
-
-// Draws src with its centre (or top-left corner) at (x, y), turned and
-// scaled, times the colour tint, as the game's mask or light blend does.
-void draw_sprite(Canvas& dst, const Canvas& src, float x, float y, float degrees, float sx, float sy, Rgba tint,
-                 Blend blend, bool centred = true, float alpha = 1.0f) {
-    const float hx = centred ? static_cast<float>(src.width() / 2) : 0.0f;
-    const float hy = centred ? static_cast<float>(src.height() / 2) : 0.0f;
-    const float c = std::cos(degrees * kDeg), s = std::sin(degrees * kDeg);
-    const float reach = (static_cast<float>(src.width() + src.height())) * std::max(sx, sy) + 2;
-    for (int py = static_cast<int>(y - reach); py <= static_cast<int>(y + reach); ++py)
-        for (int px = static_cast<int>(x - reach); px <= static_cast<int>(x + reach); ++px) {
-            if (!dst.inside(px, py)) continue;
-            const float dx = static_cast<float>(px) + 0.5f - x, dy = static_cast<float>(py) + 0.5f - y;
-            const float u = (c * dx + s * dy) / sx + hx, v = (-s * dx + c * dy) / sy + hy;
-            if (u < 0 || v < 0) continue;
-            const Rgba p = src.get(static_cast<int>(u), static_cast<int>(v));
-            if (p.a < 128 || (p.r == 0 && p.g == 0 && p.b == 0)) continue;
-            const Rgba t{static_cast<uint8_t>(p.r * tint.r / 255), static_cast<uint8_t>(p.g * tint.g / 255),
-                         static_cast<uint8_t>(p.b * tint.b / 255), 255};
-            if (blend == Blend::Mask) {
-                dst.set(px, py, t);
-            } else {
-                dst.add(px, py, t, alpha);
-            }
-        }
-}
 
 }  // namespace
 
@@ -231,64 +172,6 @@ Canvas make_title(const SpriteSet& font) {
     }
     c.paste(word, wx, wy);
     return c;
-}
-
-Canvas make_screenshot(const SpriteSet& font) {
-    // A moment of play at level 4, drawn the way the game draws it, then
-    // shrunk to the carousel's 200x150.
-    Canvas scene(640, 480, grey(0));
-    const Canvas bkgr = make_backdrop();
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) scene.set(x, y, scale(bkgr.get(x, y), 0.8f));
-    Rng rng(1138);
-    const Canvas star = make_star();
-    for (int i = 0; i < 75; ++i) {
-        const float s = 0.3f + 0.1f * static_cast<float>(i / 25);
-        draw_sprite(scene, star, rng.range(0, 638), rng.range(10, 420), 0, s, s, rgb(180, 180, 230), Blend::Light,
-                    false);
-    }
-    draw_sprite(scene, make_moon(), 320, 456, 0, 1, 1, grey(230), Blend::Mask);
-    draw_sprite(scene, make_planet(), 200, 120, 0, 1, 1, rgb(180, 180, 230), Blend::Light);
-
-    const Canvas rock = make_rock();
-    struct R {
-        float x, y, rot, s;
-    };
-    const R rocks[] = {{470, 130, 20, 1.0f}, {110, 330, 140, 1.0f}, {560, 360, 75, 0.7f}, {300, 90, 210, 0.7f},
-                       {390, 310, 300, 0.4f}, {420, 345, 10, 0.4f}, {230, 250, 95, 0.4f}};
-    for (const R& r : rocks) draw_sprite(scene, rock, r.x, r.y, r.rot, r.s, r.s, grey(255), Blend::Mask);
-    const Canvas frag = make_frag();
-    for (int i = 0; i < 9; ++i) {
-        const float a = rng.range(0, 6.283f), d = rng.range(8, 40), s = rng.range(0.4f, 1.1f);
-        draw_sprite(scene, frag, 405 + d * std::cos(a), 330 + d * std::sin(a), rng.range(0, 360), s, s, grey(250),
-                    Blend::Mask);
-    }
-    // The ship turned towards the rocks, thrusting, and its shots.
-    const float heading = 62;
-    const float sx = 290, sy = 250;
-    draw_sprite(scene, make_fire(), sx - std::sin(heading * kDeg) * 15, sy + std::cos(heading * kDeg) * 15, heading,
-                1, 1.2f, grey(255), Blend::Mask);
-    draw_sprite(scene, make_ship(), sx, sy, heading, 0.9f, 0.7f, grey(255), Blend::Mask);
-    for (int i = 1; i <= 3; ++i) {
-        const float d = 40.0f * static_cast<float>(i);
-        scene.fill_circle(sx + std::sin(heading * kDeg) * d, sy - std::cos(heading * kDeg) * d, 1.6f, grey(255));
-    }
-    draw_sprite(scene, make_ufo(), 150, 160, 0, 0.8f, 0.9f, grey(255), Blend::Mask);
-    // The score line.
-    const Rgba shadow = rgb(100, 100, 200), text = rgb(230, 230, 250);
-    auto hud = [&](const char* s, int x) {
-        plain_text(scene, font, s, x + 2, 4, 3, shadow);
-        plain_text(scene, font, s, x, 4, 3, text);
-    };
-    hud("SCORE 7350", 6);
-    hud("BEST 24800", 320 - 87);
-    hud("LEVEL 4", 634 - 120);
-    for (int k = 0; k < 2; ++k) {
-        draw_sprite(scene, make_ship(), static_cast<float>(10 + 20 * k), 472, 0, 0.7f, 0.5f, shadow, Blend::Mask);
-        draw_sprite(scene, make_ship(), static_cast<float>(10 + 20 * k), 470, 0, 0.7f, 0.5f, grey(255), Blend::Mask);
-    }
-    if (const char* p = std::getenv("ASSET_PREVIEW")) write_png(p, scene);
-    return downsample(scene, 200, 150);
 }
 
 }  // namespace assets::rockburst

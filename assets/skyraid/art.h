@@ -43,7 +43,6 @@ Canvas make_sheet(const Sprites& s);
 Canvas make_backdrop();
 Canvas make_title(const SpriteSet& letters, const Sprites& s);
 Canvas make_icon(const Sprites& s);
-Canvas make_screenshot(const Sprites& s, const Canvas& backdrop);
 
 // The title word drawn from the letter grids: each grid cell becomes a
 // cell x cell block, bevel-shaded between the two colours, with a dark rim.

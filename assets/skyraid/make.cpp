@@ -38,7 +38,6 @@ void make_skyraid(const std::string& src_dir, const std::string& out_dir) {
     // The studio's logo is the arcade's one mark, the same in every game.
     write_png(out_dir + "/graphx/bnlogo.png", make_studio_logo(load_letters(src_dir)));
     write_png(out_dir + "/icon.png", make_icon(sprites));
-    write_png(out_dir + "/data/screenshot.png", make_screenshot(sprites, backdrop));
     write_info(out_dir + "/data/info.dat");
     make_sounds(out_dir + "/data");
 }

@@ -1,5 +1,5 @@
-// Skyraid's larger pictures: the backdrop, the title picture, the window
-// icon and the screenshot the arcade shows in its carousel.
+// Skyraid's larger pictures: the backdrop, the title picture and the
+// window icon.
 #include <algorithm>
 #include <cmath>
 #include "art.h"
@@ -93,28 +93,6 @@ void planet(Canvas& c, float cx, float cy, float r) {
             const float e = ring_at(fx, fy, true);
             if (e > 0) c.set(x, y, mix(c.get(x, y), ring_colour(e), 0.85f));
         }
-}
-
-// Shrinks to w x h by plain averages over whole-pixel boxes (3 or 4 pixels a
-// side from 640x480 to 200x150). Canvas::shrunk weights the pixels its
-// squares cut instead, which makes a different picture: a star or a shot
-// falls wholly in one box here and spreads over two there. The screenshot
-// keeps this shrink until it is redrawn.
-Canvas shrink(const Canvas& src, int w, int h) {
-    Canvas out(w, h);
-    const float sx = static_cast<float>(src.width()) / static_cast<float>(w);
-    const float sy = static_cast<float>(src.height()) / static_cast<float>(h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float r = 0, g = 0, b = 0, n = 0;
-            for (int j = static_cast<int>(static_cast<float>(y) * sy); j < static_cast<int>(static_cast<float>(y + 1) * sy); ++j)
-                for (int i = static_cast<int>(static_cast<float>(x) * sx); i < static_cast<int>(static_cast<float>(x + 1) * sx); ++i) {
-                    const Rgba c = src.get(i, j);
-                    r += c.r, g += c.g, b += c.b, n += 1;
-                }
-            out.set(x, y, rgb(static_cast<int>(r / n + 0.5f), static_cast<int>(g / n + 0.5f), static_cast<int>(b / n + 0.5f)));
-        }
-    return out;
 }
 
 // Draws a picture the way the game does with its mask blend: opaque pixels
@@ -231,43 +209,6 @@ Canvas make_icon(const Sprites& s) {
     const Canvas& inv = s.sprites[kTopInvader];
     c.paste(inv.resized(inv.width() * 2, inv.height() * 2), 32 - inv.width(), 30 - inv.height());
     return c;
-}
-
-Canvas make_screenshot(const Sprites& s, const Canvas& backdrop) {
-    Canvas c(640, 480);
-    c.paste_tinted(backdrop, 0, 0, rgb(150, 150, 200));
-    // The game's fixed stars, tinted like the play field.
-    Rng rng(3);
-    for (int i = 0; i < 60; ++i) {
-        const int x = 14 + rng.below(612), y = 30 + rng.below(370);
-        for (int j = 0; j < s.smalls[0].height(); ++j)
-            for (int k = 0; k < s.smalls[0].width(); ++k) {
-                const Rgba p = s.smalls[0].get(k, j);
-                if (p.a >= 128) c.add(x - 6 + k, y - 6 + j, scale(rgb(150, 150, 200), p.r / 255.0f), 1.0f);
-            }
-    }
-    // Three shields, one holed by a shot.
-    for (int i = 0; i < 3; ++i) draw_centred(c, s.shield, 120 + 200 * i, 360);
-    for (int y = 326; y < 350; ++y)
-        for (int x = 306; x < 312; ++x) c.set(x, y, c.get(x, y).r > 0 ? rgb(8, 6, 20) : c.get(x, y));
-    // The formation after a few kills, marching right and down.
-    const int frames[5] = {kTopInvader, kMidInvader, kMidInvader, kLowInvader, kLowInvader};
-    for (int r = 0; r < 5; ++r)
-        for (int col = 0; col < 10; ++col) {
-            if ((r == 4 && (col == 2 || col == 3 || col == 7)) || (r == 3 && col == 3) || (r == 0 && col == 9)) continue;
-            draw_centred(c, s.sprites[frames[r] + (col + r) % 2], 92 + 55 * col, 130 + 30 * r);
-        }
-    draw_centred(c, s.sprites[kUfo + 1], 210, 50);
-    draw_centred(c, s.shots[kPlayerShot + 1], 402, 300);
-    draw_centred(c, s.shots[kInvaderShot], 255, 290);
-    draw_centred(c, s.shots[kInvaderShot + 1], 470, 410);
-    // A burst where an invader just fell.
-    for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * kPi / 4 + 0.3f;
-        draw_centred(c, s.smalls[1], 257 + static_cast<int>(16 * std::cos(a)), 250 + static_cast<int>(14 * std::sin(a)));
-    }
-    draw_centred(c, s.sprites[kCannon], 402, 440);
-    return shrink(c, 200, 150);
 }
 
 }  // namespace assets::skyraid

@@ -1,5 +1,5 @@
 // Lettering from the 5x7 block alphabet (assets/common/font.grid), shared by
-// every program's titles, studio mark and screenshots. Each letter is a
+// every program's titles and studio mark. Each letter is a
 // 5x7 sprite named by its character; letters stand 6 cells apart.
 #pragma once
 #include <string>

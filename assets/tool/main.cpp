@@ -2,9 +2,7 @@
 //
 // Makes one program's pictures (PNG) and sounds (Ogg Vorbis) from the
 // sources in the source folder: pixel-art grids, drawing code, synthesis
-// parameters and note sequences. Run by the build. With ASSET_PREVIEW set to
-// a file name, Crawlex's and Rockburst's runs also write their screenshot
-// scene there at full size, for looking at the sprites in play.
+// parameters and note sequences. Run by the build.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
