@@ -232,21 +232,51 @@ Canvas make_rock() {
 }
 
 Canvas make_frag() {
-    // A jagged splinter of the rock's stone.
-    const std::vector<Pt> shard = {{2, 14}, {8, 3},   {17, 1},  {24, 5},  {32, 9},
-                                   {33, 15}, {27, 22}, {18, 25}, {11, 23}, {5, 20}};
-    const ValueNoise grain(5);
-    Canvas c = render(kFragW, kFragH, 3, Edge::Crisp, [&](float x, float y) -> Rgba {
-        if (!in_polygon(shard, x, y)) return kOut;
-        // Two faces: the upper one towards the light, the lower one away.
-        const float ridge = 12.0f + (x - 17.0f) * 0.25f;
-        const float g = grain.fbm(x, y, 5.0f, 2);
-        // Grey: the game tints it near-white, or in the eye colours in 3D.
-        const Rgba c = y < ridge ? stone(-0.3f, -0.45f, g) : stone(0.25f, 0.55f, g);
-        return grey((c.r * 3 + c.g * 5 + c.b * 2) / 10);
+    // Debris, not a little rock: three thin, sharp shards of scorched stone
+    // whose broken edges still glow from the blast, and sparks flying among
+    // them. Ember colours, apart from the rocks' cool grey; in 3D, where the
+    // eye colours are added as light, the glowing edges and sparks carry it.
+    struct Shard {
+        std::vector<Pt> corners;
+        std::vector<bool> hot;  // per edge, from corner i to i + 1: a broken edge that glows
+    };
+    const std::vector<Shard> shards = {
+        {{{2, 16}, {9, 8}, {19, 2}, {15, 9}, {12, 11}, {6, 19}}, {true, true, false, false, true, false}},
+        {{{20, 15}, {27, 9}, {33, 5}, {30, 13}, {25, 21}}, {false, true, true, false, true}},
+        {{{10, 24}, {17, 18}, {19, 25}}, {true, false, true}},
+    };
+    struct Spark {
+        float x, y, r;
+    };
+    const std::vector<Spark> sparks = {{24.5f, 4.0f, 1.1f}, {29.0f, 19.5f, 0.8f}, {7.0f, 4.5f, 0.9f},
+                                       {30.5f, 23.5f, 1.0f}, {4.5f, 23.0f, 0.8f}, {17.5f, 13.5f, 0.8f}};
+    // Distance from (x, y) to an edge of a polygon.
+    auto edge_distance = [](const Pt& a, const Pt& b, float x, float y) {
+        const float ex = b.x - a.x, ey = b.y - a.y;
+        const float t = std::clamp(((x - a.x) * ex + (y - a.y) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        return std::hypot(a.x + t * ex - x, a.y + t * ey - y);
+    };
+    return render(kFragW, kFragH, 3, Edge::Crisp, [&](float x, float y) -> Rgba {
+        for (const Spark& k : sparks) {
+            const float d = std::hypot(x - k.x, y - k.y);
+            if (d <= k.r) return mix(rgb(255, 255, 225), rgb(255, 190, 60), d / k.r);
+        }
+        for (const Shard& shard : shards) {
+            if (!in_polygon(shard.corners, x, y)) continue;
+            float hot = 99, cold = 99;
+            const size_t n = shard.corners.size();
+            for (size_t i = 0; i < n; ++i) {
+                const float d = edge_distance(shard.corners[i], shard.corners[(i + 1) % n], x, y);
+                (shard.hot[i] ? hot : cold) = std::min(shard.hot[i] ? hot : cold, d);
+            }
+            if (hot < 0.8f) return rgb(255, 240, 160);                                // white-hot edge
+            if (hot < 2.2f) return mix(rgb(255, 150, 30), rgb(210, 50, 20), (hot - 0.8f) / 1.4f);  // its glow
+            if (cold < 0.8f) return rgb(120, 44, 30);                                 // a cooler edge, lit red
+            // The scorched inside: dark red-brown, darker away from the heat.
+            return mix(rgb(96, 30, 22), rgb(44, 16, 20), std::min(1.0f, (hot - 2.2f) / 3.0f));
+        }
+        return kOut;
     });
-    outline(c, 0.5f);
-    return c;
 }
 
 Canvas make_ufo() {

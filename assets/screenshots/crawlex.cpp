@@ -1,6 +1,5 @@
 // Crawlex's screenshot: the first crawler winding down through the field,
-// the ship sweeping the bottom rows and firing, the picture kept once the
-// crawler has been shot into several pieces.
+// the ship sweeping the bottom rows and firing.
 #include "crawlex/game.h"
 #include "crawlex/globals.h"
 #include "platform/keys.h"
@@ -24,6 +23,7 @@ int main(int argc, char** argv) {
         pt::MoveMouseTo(static_cast<int>(220 + (t < 150 ? t : 300 - t)), 440);
         if (f % 3 == 0) pt::TapKey(platform::kKeyLeftControl);
     };
-    play.keep = [](long f) { return f > 240 && game_state == kStatePlay; };
+    // The crawler on its way down through the field, the ship under it.
+    play.keep = [](long f) { return f >= 900 && game_state == kStatePlay; };
     return screenshot::take(argc, argv, play);
 }

@@ -5,6 +5,7 @@
 #include "platform/testing.h"
 #include "rockburst/game.h"
 #include "rockburst/globals.h"
+#include "rockburst/rocks.h"
 #include "screenshot.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,16 @@ int main(int argc, char** argv) {
         if (f % 40 == 20) pt::ReleaseKey(platform::kKeyLeft);
         if (f % 6 == 0) pt::TapKey(platform::kKeyLeftControl);
     };
-    play.keep = [](long f) { return f > 120 && game_state == kStatePlay && particle_list.Count() >= 12; };
+    // Fragments flying, rocks about the middle of the screen, and no wave
+    // bonus across it.
+    play.keep = [](long f) {
+        if (f < 120 || game_state != kStatePlay || particle_list.Count() < 10 || bonus_alpha > 0) return false;
+        int near_middle = 0;
+        for (auto e = rock_list.ObjectEnumerator(); e.HasNext();) {
+            auto rock = e.NextObject();
+            if (rock->x > 80 && rock->x < 560 && rock->y > 90 && rock->y < 400) ++near_middle;
+        }
+        return near_middle >= 4;
+    };
     return screenshot::take(argc, argv, play);
 }

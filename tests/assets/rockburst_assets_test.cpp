@@ -1,8 +1,9 @@
 // Rockburst's generated pictures and sounds, decoded back: sizes, greys
 // where the game tints a picture, shapes that fill their boxes the way the
-// hit tests expect, the moon's curved horizon, info.dat, every effect, and
-// the loops joining without a click.
+// hit tests expect, fragments that read as debris, the moon's curved
+// horizon, info.dat, every effect, and the loops joining without a click.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include "decode.h"
@@ -40,11 +41,11 @@ TEST(RockburstPictures, Sizes) {
 }
 
 // The game tints these with a colour, or with the eye colours in 3D: they
-// hold greys only. No opaque pixel of any sprite is black, which the game
-// would see through.
+// hold greys only (the fragment, drawn near-white, keeps its own colours).
+// No opaque pixel of any sprite is black, which the game would see through.
 TEST(RockburstPictures, TintedPicturesAreGreyAndNothingOpaqueIsBlack) {
-    for (const char* file : {"graphx/rk3d_star.png", "graphx/rk3d_frag.png", "graphx/rk3d_planet.png",
-                             "graphx/rk3d_moon.png", "graphx/pointer_3d.png"}) {
+    for (const char* file :
+         {"graphx/rk3d_star.png", "graphx/rk3d_planet.png", "graphx/rk3d_moon.png", "graphx/pointer_3d.png"}) {
         Picture p = load(file);
         ASSERT_TRUE(p.ok()) << file;
         int lit = 0;
@@ -100,6 +101,42 @@ TEST(RockburstPictures, SpriteShapesFillTheirBoxes) {
         if (ship.opaque(x, sb.y0)) {
             EXPECT_NEAR(x, 15, 1);
         }
+}
+
+// An explosion's fragment is told from a rock at a glance, at any size: it
+// is debris in ember colours where the rock is a cool grey stone, much of
+// it glowing bright (edges and sparks) where the rock is shaded, and it
+// fills little of its box where the rock fills most of its own.
+TEST(RockburstPictures, FragmentsReadAsDebrisNotRock) {
+    struct Look {
+        double chroma = 0;  // mean of each opaque pixel's max - min channel
+        double glowing = 0; // share of opaque pixels with a channel at 230 or more
+        double filled = 0;  // share of the box that is opaque
+    };
+    auto look = [](const Picture& p) {
+        Look l;
+        int n = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                if (!p.opaque(x, y)) continue;
+                const uint8_t* c = p.at(x, y);
+                const int hi = std::max({c[0], c[1], c[2]}), lo = std::min({c[0], c[1], c[2]});
+                l.chroma += hi - lo;
+                l.glowing += hi >= 230;
+                ++n;
+            }
+        l.chroma /= std::max(1, n);
+        l.glowing /= std::max(1, n);
+        l.filled = static_cast<double>(n) / (p.width * p.height);
+        return l;
+    };
+    const Look frag = look(load("graphx/rk3d_frag.png")), rock = look(load("graphx/rk3d_asteroid.png"));
+    EXPECT_LT(rock.chroma, 40);
+    EXPECT_GT(frag.chroma, 100) << "ember colours, apart from the rock's";
+    EXPECT_GT(frag.glowing, 0.25) << "glowing edges and sparks";
+    EXPECT_LT(rock.glowing, 0.1);
+    EXPECT_LT(frag.filled, 0.45) << "shards, not a lump";
+    EXPECT_GT(rock.filled, 0.55);
 }
 
 // The moon is the top of a large disc: its horizon is highest in the middle
