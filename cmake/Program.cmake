@@ -109,8 +109,7 @@ function(brindle_program program)
     set_target_properties(${shooter} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
     add_custom_command(
       OUTPUT ${out_dir}/data/screenshot.png
-      COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
-              $<TARGET_FILE:${shooter}> ${out_dir}/data/screenshot.png ${out_dir}/data
+      COMMAND ${shooter} ${out_dir}/data/screenshot.png ${out_dir}/data
       COMMAND ${CMAKE_COMMAND} -E make_directory ${arcade_dir}/data
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${out_dir}/data/screenshot.png ${arcade_dir}/data/screenshot.png
       DEPENDS ${shooter}
