@@ -55,6 +55,12 @@ TEST(Menu, OptionsCycleThroughTheirValues) {
     }
     EXPECT_EQ(draw->leye_r, 4);  // the colours of R\B stay while 3D is off
     EXPECT_EQ(draw->reye_b, 20);
+    // A mode no colour pair exists for shows as its number; the next click
+    // takes it to off.
+    mode_3d = 7;
+    EXPECT_EQ(menu_item_text(1), "3D Graphics: 7");
+    click_item(h, 1);
+    EXPECT_EQ(mode_3d, 0);
 
     click_item(h, 3);
     EXPECT_EQ(menu_item_text(3), "Retro line FX: On");

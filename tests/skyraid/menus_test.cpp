@@ -55,6 +55,12 @@ TEST(Menus, ItemsAndTheirCycles) {
         click_at(h, 285);
         EXPECT_EQ(menu_text(1), std::string("3D Graphics: ") + m);
     }
+    // A mode no colour pair exists for shows as its number; the next click
+    // takes it to off.
+    mode_3d = -2;
+    EXPECT_EQ(menu_text(1), "3D Graphics: -2");
+    click_at(h, 285);
+    EXPECT_EQ(mode_3d, 0);
     // Music: Off after Max, then 10% ... eleven clicks back to Max, the
     // playing music following at once.
     click_at(h, 325);
