@@ -7,6 +7,7 @@
 #include "crawlex/insect.h"
 #include "crawlex/player.h"
 #include "harness.h"
+#include "platform/pad.h"
 
 using namespace crawlex;
 namespace pt = platform::testing;
@@ -169,7 +170,7 @@ TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
             pt::SetPadAxis(pads[i], 1, towards(p.y, ty));
             // A press every other frame during play, but none while chasing
             // the spider or during the bonus count.
-            pt::SetPadButton(pads[i], 0, play_phase == 1 && !chase && f % 2 == 0);
+            pt::SetPadButton(pads[i], platform::kPadSouth, play_phase == 1 && !chase && f % 2 == 0);
         }
         h.frame();
         if ((p1->lives == 0 && p2->lives > 0) || (p2->lives == 0 && p1->lives > 0)) {
@@ -184,8 +185,8 @@ TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
     EXPECT_GT(p2->score, 0);
     const int best = std::max(p1->score, p2->score);
     EXPECT_EQ(hiscore, best);
-    pt::SetPadButton(pad0, 0, false);
-    pt::SetPadButton(pad1, 0, false);
+    pt::SetPadButton(pad0, platform::kPadSouth, false);
+    pt::SetPadButton(pad1, platform::kPadSouth, false);
 
     pt::RequestClose();
     EXPECT_TRUE(h.run_to_exit());

@@ -10,6 +10,7 @@
 #include "frontend/globals.h"
 #include "game_folders.h"
 #include "harness.h"
+#include "platform/pad.h"
 #include "support/bad_files.h"
 
 using namespace brindle_test;
@@ -155,8 +156,8 @@ TEST(FrontendStuckPad, TheReleaseWaitEndsAndTheArcadeRuns) {
     h.copy_sounds();
     game_folders::add_game(h, "Alpha", "Alpha Blaster");
     const int pad = pt::AttachPad();
-    pt::SetPadButton(pad, 0, true);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     pt::SetPollHook([](long) { pt::AdvanceClock(1); });
     h.start_quick();
     EXPECT_EQ(frontend::game_state, frontend::kStateGameSelect);

@@ -110,11 +110,11 @@ TEST_F(Input, UnreadPressesStayPendingForTheNextChain) {
     ASSERT_GE(pad, 0);
     pt::TapKey(32);
     pt::TapKey(27);
-    pt::SetPadButton(pad, 2, true);
+    pt::SetPadButton(pad, kPadWest, true);
     auto chain = [&] {
         if (KeyPressCount(32)) return 32;
         if (KeyPressCount(27)) return 27;
-        if (PadButtonPressCount(2, pad)) return 2;
+        if (PadButtonPressCount(kPadWest, pad)) return 2;
         return 0;
     };
     EXPECT_EQ(chain(), 32);
@@ -207,7 +207,7 @@ TEST_F(Input, DroppingPendingPressesKeepsWhatIsHeld) {
     pt::ClickMouse(2);  // clicked before it
     pt::TypeChar('k');
     pt::MoveMouseTo(100, 200);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, kPadSouth, true);
     pt::RequestClose();
     PushKey(SDL_SCANCODE_ESCAPE, true);  // arrived, not yet taken in
     PushKey(SDL_SCANCODE_ESCAPE, false);
@@ -229,7 +229,7 @@ TEST_F(Input, DroppingPendingPressesKeepsWhatIsHeld) {
     EXPECT_EQ(NextTypedChar(), 'k');
     EXPECT_EQ(PointerX(), 100);
     EXPECT_EQ(PointerY(), 200);
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
     EXPECT_EQ(CloseRequested(), 1);
 
     // The held key's auto-repeat does not count; letting go and pressing
@@ -254,8 +254,8 @@ TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
     pt::TapKey(32);
     pt::TypeChar('z');
     pt::PressMouse(1);
-    pt::SetPadButton(pad, 0, true);
-    EXPECT_EQ(IsPadButtonHeld(0, pad), 1);
+    pt::SetPadButton(pad, kPadSouth, true);
+    EXPECT_EQ(IsPadButtonHeld(kPadSouth, pad), 1);
     pt::SetFocus(false);
     EXPECT_EQ(IsAppSuspended(), 1);
     EXPECT_EQ(IsKeyHeld(39), 0);
@@ -266,9 +266,9 @@ TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
     EXPECT_EQ(MouseClickCount(1), 0);
 
     // Pads go on while the window is inactive.
-    pt::SetPadButton(pad, 1, true);
-    EXPECT_EQ(PadButtonPressCount(1, pad), 1);
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    pt::SetPadButton(pad, kPadEast, true);
+    EXPECT_EQ(PadButtonPressCount(kPadEast, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
 
     pt::TapKey(32);  // pressed while inactive, then the window comes back
     pt::SetFocus(true);

@@ -132,9 +132,9 @@ TEST(LogoSplash, EscapeSpaceLeftClickAndPadButtonZeroCutItShort) {
         {"Escape", [](int) { pt::TapKey(kKeyEscape); }, 1},
         {"Space", [](int) { pt::TapKey(kKeySpace); }, 1},
         {"left click", [](int) { pt::ClickMouse(kMouseLeft); }, 1},
-        {"pad 0 button 0", [](int pad) { pt::SetPadButton(pad, 0, true); }, 1},
+        {"pad 0 button 0", [](int pad) { pt::SetPadButton(pad, kPadSouth, true); }, 1},
         {"right click", [](int) { pt::ClickMouse(kMouseRight); }, 326},
-        {"pad 0 button 1", [](int pad) { pt::SetPadButton(pad, 1, true); }, 326},
+        {"pad 0 button 1", [](int pad) { pt::SetPadButton(pad, kPadEast, true); }, 326},
         {"Enter", [](int) { pt::TapKey(kKeyEnter); }, 326},
     };
     for (const Case& c : cases) {
@@ -162,13 +162,13 @@ TEST(LogoSplash, AfterASkipKeyTheLaterInputsAreNotAskedAndPadPressesStay) {
     EXPECT_EQ(s.run([&](long f) {
         if (f == 1) {
             pt::TapKey(kKeyEscape);
-            pt::SetPadButton(pad, 0, true);
+            pt::SetPadButton(pad, kPadSouth, true);
         }
     }), 1);
     EXPECT_EQ(KeyPressCount(kKeyEscape), 0);
     // Pad 0's button 0 was not asked once Escape had ended the splash, and
     // pad presses are not cleared with the keys and mouse.
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
 }
 
 // Crawlex clears the screen under the logo; Rockburst draws its backdrop and
