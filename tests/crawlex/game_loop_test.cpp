@@ -207,7 +207,7 @@ TEST(GameLoop, AClosedInactiveWindowEndsTheGameAndKeepsItsBestScore) {
     platform::IsAppSuspended();
 }
 
-TEST(BonusCount, EscapeDuringTheCountPauses) {
+TEST(GameLoop, EscapeDuringTheBonusCountPauses) {
     CrawlexHarness h(true);
     h.start_past_splash();
     start_game();

@@ -69,7 +69,7 @@ Played play_until_game_over(CrawlexHarness& h, long max_frames, bool clear_crawl
 
 }  // namespace
 
-TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
+TEST(CrawlexPlay, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     CrawlexHarness h(true);
     h.write_ints("data/hiscore.dat", {5});
     h.start();
@@ -108,7 +108,7 @@ TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{final_score});
 }
 
-TEST(Play, ALowerScoreLeavesTheBestScoreFile) {
+TEST(CrawlexPlay, ALowerScoreLeavesTheBestScoreFile) {
     CrawlexHarness h(true);
     h.write_ints("data/hiscore.dat", {900000});
     h.start();
@@ -138,7 +138,7 @@ float towards(float from, float to) { return to > from + 2 ? 1.0f : to < from - 
 // Two players on two pads: both fire at the field, each flies into the
 // spider when it comes into that player's half; the game goes on while
 // either player has lives and ends when both are out.
-TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
+TEST(CrawlexPlay, VersusGameEndsWhenBothPlayersAreOut) {
     CrawlexHarness h(true);
     const int pad0 = pt::AttachPad();
     const int pad1 = pt::AttachPad();

@@ -30,6 +30,7 @@ struct FrontendBadFile {
     // The number of games the carousel should show.
     int games = 3;
 };
+void PrintTo(const FrontendBadFile& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> custom_pictures_fields() {
     std::vector<int> f = ArcadeHarness::settings_fields();

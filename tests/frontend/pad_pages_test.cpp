@@ -218,7 +218,7 @@ TEST(PadTest, ZeroCalibrationMovesNothingWithoutAPad) {
     EXPECT_EQ(box2_x, 360);
 }
 
-TEST(PadPointer, AZeroCalibrationDoesNotLetAMissingPadDriveThePointer) {
+TEST(PadPagesPointer, AZeroCalibrationDoesNotLetAMissingPadDriveThePointer) {
     FrontendHarness h;
     h.start_quick();
     settings.gp_l = 0.0f;

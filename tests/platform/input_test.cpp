@@ -90,6 +90,10 @@ TEST_F(Input, ScancodesMapToWindowsKeyCodes) {
         {SDL_SCANCODE_F12, 123},     {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161},
         {SDL_SCANCODE_LCTRL, 162},   {SDL_SCANCODE_RCTRL, 163}, {SDL_SCANCODE_LALT, 164},
         {SDL_SCANCODE_RALT, 165},
+        // The number pad and punctuation, by the key's place.
+        {SDL_SCANCODE_KP_0, 96},     {SDL_SCANCODE_KP_1, 97},   {SDL_SCANCODE_KP_9, 105},
+        {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_DIVIDE, 111},
+        {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_COMMA, 188}, {SDL_SCANCODE_APOSTROPHE, 222},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vk);
