@@ -110,10 +110,10 @@ TEST(MainMenu, PadButtonZeroClicksAtThePointersRowAndAClickBelowDoesNothing) {
     h.frame();
     EXPECT_EQ(game_state, kStateMainMenu);
     pt::MoveMouseTo(320, 175);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
     EXPECT_EQ(game_state, kStateGameSelect);
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     pt::DetachPad(pad);
 }
 

@@ -1,6 +1,7 @@
 // The title and pause menu: the rows, the item texts and their cycles, the
 // choices, and the keys of the menu.
 #include "harness.h"
+#include "platform/pad.h"
 #include "rockburst/menus.h"
 
 using namespace rockburst;
@@ -149,9 +150,9 @@ TEST_F(MenuTest, PadButtonTwoPausesPlayAndResumesIt) {
     ufo_timer = 100000;
     h.frame();
     auto press = [&] {
-        pt::SetPadButton(pad, 2, true);
+        pt::SetPadButton(pad, platform::kPadWest, true);
         h.frame();
-        pt::SetPadButton(pad, 2, false);
+        pt::SetPadButton(pad, platform::kPadWest, false);
     };
     pt::ClearSoundLog();
     press();
@@ -214,10 +215,10 @@ TEST_F(MenuTest, APressPendingFromTheTitleMenuDoesNotPauseTheNewGame) {
     const int pad = pt::AttachPad();
     ASSERT_GE(pad, 0);
     // The pad's third button and Space, pressed on the title menu.
-    pt::SetPadButton(pad, 2, true);
+    pt::SetPadButton(pad, platform::kPadWest, true);
     pt::TapKey(platform::kKeySpace);
     h.frame();
-    pt::SetPadButton(pad, 2, false);
+    pt::SetPadButton(pad, platform::kPadWest, false);
     h.frame();
     h.click_item(0);
     ASSERT_EQ(game_state, kStatePlay);

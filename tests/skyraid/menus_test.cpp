@@ -3,6 +3,7 @@
 #include <string>
 
 #include "harness.h"
+#include "platform/pad.h"
 #include "skyraid/menus.h"
 
 using namespace skyraid;
@@ -96,9 +97,9 @@ TEST(Menus, StartGameTakesNoPressAlong) {
     pt::MoveMouseTo(320, 245);
     h.frame();
     pt::TapKey(platform::kKeySpace);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(game_state, kStatePlay);
@@ -139,9 +140,9 @@ TEST(Pause, OneActionPerFrame) {
     pt::ClickMouse(platform::kMouseLeft);
     pt::ClickMouse(platform::kMouseRight);
     pt::TapKey(platform::kKeySpace);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     EXPECT_EQ(game_state, kStatePlay);
     EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 1) << "the loop started once";
     h.frames(3);
@@ -230,10 +231,10 @@ TEST(Pause, AHeldArrowKeyStaysHeldIntoPlay) {
         h.frame();
         if (way == kSpace) pt::TapKey(platform::kKeySpace);
         if (way == kRight) pt::ClickMouse(platform::kMouseRight);
-        if (way == kPad) pt::SetPadButton(pad, 1, true);
+        if (way == kPad) pt::SetPadButton(pad, platform::kPadEast, true);
         if (way == kClick) pt::ClickMouse(platform::kMouseLeft);
         h.frame();
-        pt::SetPadButton(pad, 1, false);
+        pt::SetPadButton(pad, platform::kPadEast, false);
         ASSERT_EQ(game_state, kStatePlay);
         h.frame();  // the cannon snaps to the pointer, then steps
         const float x = player->x;
