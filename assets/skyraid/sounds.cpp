@@ -171,8 +171,8 @@ std::vector<Effect> effects() {
 
 // The UFO's loop: a warbling two-tone hum that swells once a loop. Every
 // part repeats a whole number of times in the loop, and the swell is at its
-// quietest where the end joins the start, so the join is as smooth as any
-// other step of the hum and it starts from silence.
+// quietest where the end joins the start, so the join is a smaller step
+// than the hum's ordinary ones.
 std::vector<float> ufo_loop() {
     const int n = kSampleRate * 6 / 10;  // 0.6 s
     const float len = static_cast<float>(n) / static_cast<float>(kSampleRate);
