@@ -198,7 +198,7 @@ TEST(Initials, OnlyWhatIsTypedOnceTheEntryIsOpenCounts) {
     for (char c : std::string("abc")) pt::TypeChar(c);
     h.frames(3);
     EXPECT_EQ(game_state, kStateGameSelect);
-    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "abc\r\n");
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "abc\r\nscore 4711\r\n");
 }
 
 TEST_F(InitialsFixture, OnlyPrintableAsciiIsTakenAndBackspaceDropsTheLast) {
