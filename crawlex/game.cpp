@@ -30,10 +30,8 @@ void pointer_to_menu_centre() { TSystemDriver::MoveMouse(320, 260); }
 
 void build_menu_texts() {
     onoff_labels = {"Off", "On"};
-    volume_labels = {"Off", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "Max"};
     menu_items = {"Start Game",        "3D Graphics: ", "Hologram Intensity: ", "Retro line FX: ",
                   "2 Player Versus: ", "Sound Volume: ", "Music Volume: ",      "Exit Game"};
-    mode_labels = {"Off", "M\\G", "R\\G", "R\\C", "R\\B"};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
+#include "shell/score.h"
+#include "shell/sheet.h"
 
 namespace crawlex {
 
@@ -30,10 +32,6 @@ void draw_spare_ships(int lives, int x0, int step, int own, int other) {
 
 }  // namespace
 
-std::string score_text(const std::string& prefix, int score) {
-    return prefix + (score >= 10 ? "" : "0") + StringFromInt(score);
-}
-
 int load_media() {
     font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, kFontSmooth);
     SelectImageFont(font);
@@ -42,14 +40,7 @@ int load_media() {
     img_pointer = LoadImageResource("incbin::graphx\\pointer.png", kDefaultImageFlags);
     TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", kDefaultImageFlags);
 
-    // Cut the frames out of the sheet by drawing it and grabbing the back
-    // buffer; the next frame clears what is left there.
-    ClearBackBuffer();
-    SetDrawColour(255, 255, 255);
-    SetDrawAlpha(1.0f);
-    SetBlendMode(kMaskBlend);
-    SetDrawTransform(0, 1, 1);
-    DrawImageFrame(sheet, 0, 0, 0);
+    shell::lay_out_sheet(sheet);
     GrabImageFromScreen(img_logo, sheet::kLogoX, sheet::kLogoY, 0);
     for (int i = 0; i < sheet::kTileFrames; ++i) GrabImageFromScreen(img_tiles, sheet::tile_x(i), sheet::kTileY, i);
     for (int i = 0; i < sheet::kInsectFrames; ++i)
@@ -112,12 +103,12 @@ int draw_hud() {
     text_colour();
     draw->sip(kAlphaBlend, 1.0f, 0, 1.0f, 1.0f);
 
-    draw->t3d(score_text("1up ", p1->score), 172, 0, eye, 0, 2);
+    draw->t3d(shell::score_text("1up ", p1->score), 172, 0, eye, 0, 2);
 
-    std::string best = score_text("", hiscore);
+    std::string best = shell::score_text("", hiscore);
     draw->t3d(best, static_cast<float>(320 - MeasureTextWidth(best) / 2), 0, eye, 0, 2);
 
-    std::string second = score_text("2up ", p2->score);
+    std::string second = shell::score_text("2up ", p2->score);
     draw->t3d(second, static_cast<float>(468 - MeasureTextWidth(second)), 0, eye, 0, 2);
 
     if (game_state != kStatePlay) return 0;

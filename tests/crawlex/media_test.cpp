@@ -35,19 +35,6 @@ void draw_score_line_only() {
 
 }  // namespace
 
-TEST(CrawlexScoreLine, ScoresBelowTenGetALeadingZero) {
-    struct Case {
-        const char* prefix;
-        int score;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"1up ", 0, "1up 00"},   {"1up ", 9, "1up 09"},  {"1up ", 10, "1up 10"},
-        {"2up ", 5, "2up 05"},   {"", 7, "07"},          {"", 12345, "12345"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(score_text(c.prefix, c.score), c.text);
-}
-
 // Every frame of the tiles, the insects and the logo is the sheet's
 // rectangle at its place.
 TEST(CrawlexMedia, SheetCutsGiveTheExactFrames) {

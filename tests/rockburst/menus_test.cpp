@@ -3,6 +3,10 @@
 #include "harness.h"
 #include "platform/pad.h"
 #include "rockburst/menus.h"
+#include "support/help_page.h"
+
+#include <string>
+#include <vector>
 
 using namespace rockburst;
 namespace pt = platform::testing;
@@ -245,3 +249,17 @@ TEST_F(MenuTest, EscapeQuitsAlsoFromThePauseMenu) {
 }
 
 }  // namespace
+
+// The shipped help page names every item of the title and the pause menu
+// and gives the version line the menu shows.
+TEST_F(MenuTest, TheHelpPageNamesEveryItemAndTheVersionLine) {
+    std::vector<std::string> items;
+    for (int paused : {0, 1}) {
+        game_paused = paused;
+        for (int i = 0; i < 5; ++i) items.push_back(brindle_test::item_name(menu_item_text(i)));
+    }
+    game_paused = 0;
+    EXPECT_EQ(items.back(), "Quit Current Game");
+    brindle_test::expect_help_names("rockburst", items);
+    brindle_test::expect_help_version("Rockburst", version_line);
+}

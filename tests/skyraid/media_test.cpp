@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "shell/score.h"
 #include "skyraid/media.h"
 #include "skyraid/sheet.h"
 #include "skyraid/stars.h"
@@ -141,19 +142,6 @@ TEST(SkyraidMedia, TheStarFieldIsTheSameAtEveryStart) {
     }
 }
 
-TEST(SkyraidScoreLine, ValuesBelowTenGetALeadingZero) {
-    struct Case {
-        const char* label;
-        int value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"Score: ", 7, "Score: 07"}, {"Score: ", 0, "Score: 00"}, {"Score: ", 10, "Score: 10"},
-        {"Best: ", 12345, "Best: 12345"}, {"Stage: ", 1, "Stage: 01"}, {"Stage: ", 12, "Stage: 12"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(hud_text(c.label, c.value), c.text);
-}
-
 // Spare cannons: lives - 1 of them, in play only.
 TEST(SkyraidScoreLine, SpareCannonsShowInPlayOnly) {
     SkyraidHarness h(true);
@@ -187,9 +175,9 @@ TEST(SkyraidScoreLine, EveryTextFitsTheScreen) {
     };
     for (const auto& [text, scale] : texts)
         EXPECT_LE(static_cast<float>(platform::MeasureTextWidth(text)) * scale, 630.0f) << text;
-    const int score = platform::MeasureTextWidth(hud_text("Score: ", 99999));
-    const int best = platform::MeasureTextWidth(hud_text("Best: ", 99999));
-    const int stage = platform::MeasureTextWidth(hud_text("Stage: ", 99));
+    const int score = platform::MeasureTextWidth(shell::score_text("Score: ", 99999));
+    const int best = platform::MeasureTextWidth(shell::score_text("Best: ", 99999));
+    const int stage = platform::MeasureTextWidth(shell::score_text("Stage: ", 99));
     EXPECT_LT(2 + score, 320 - best / 2) << "score and best apart";
     EXPECT_LT(320 + best / 2, 638 - stage) << "best and stage apart";
 }
