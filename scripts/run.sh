@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINDLE_TESTS=OFF -DBRINDLE_BENCH=OFF >/dev/null
+# A warning of a newer compiler never stops a player's build (the test
+# script's builds, which share build/, make warnings errors).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRINDLE_TESTS=OFF -DBRINDLE_BENCH=OFF -DBRINDLE_WERROR=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 cd build/arcade
 exec ./brindle-arcade

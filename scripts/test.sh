@@ -22,9 +22,10 @@ run_suite() {
 }
 
 # The tests are asked for by name: scripts/run.sh configures build/ without
-# them, and a cached choice would otherwise leave nothing to run.
-run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=OFF
-run_suite build -DCMAKE_BUILD_TYPE=Release -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=ON
+# them, and a cached choice would otherwise leave nothing to run. Here a
+# compiler warning fails the build.
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=OFF -DBRINDLE_WERROR=ON
+run_suite build -DCMAKE_BUILD_TYPE=Release -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=ON -DBRINDLE_WERROR=ON
 # The compositor again on its portable blenders alone, as on a processor
 # without the vector ones: every test suite of the drawing code, and only
 # those, has a name that begins with "Draw", and a pass that finds none fails.

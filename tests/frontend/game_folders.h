@@ -4,14 +4,20 @@
 // to read what it recorded.
 #pragma once
 
-#include "support/build_paths.h"
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/build_paths.h"
 
 #include "frontend/globals.h"
 #include "harness.h"
@@ -51,16 +57,42 @@ inline std::vector<std::string> run_log(const FrontendHarness& h, const std::str
     return lines;
 }
 
-// Frames of the watch until the game has ended and the arcade is back. The
-// stand-in game runs in real time, so the frames (which do not wait in test
-// mode) are spaced out; the bound only keeps a broken start from hanging.
-inline bool play_until_game_ends(FrontendHarness& h, int max_frames = 5000) {
+// The stand-in game runs in real time: while one runs, this first sleeps
+// until it has ended (the child is left for the arcade to collect), then
+// plays frames of the watch until the arcade is back. The bound on the
+// frames only keeps a broken return from hanging.
+inline bool play_until_game_ends(FrontendHarness& h, int max_frames = 100) {
+    if (frontend::game_running != 0) {
+        siginfo_t info{};
+        while (waitid(P_ALL, 0, &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+    }
     for (int i = 0; i < max_frames; ++i) {
         h.frame();
         if (frontend::game_running == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
+}
+
+// Sleeps until `folder`/data/run.log holds at least `lines` lines, woken by
+// each change to the folder; false when `seconds` pass first.
+inline bool wait_for_run_log(const FrontendHarness& h, const std::string& folder, std::size_t lines, int seconds = 60) {
+    const int fd = inotify_init1(IN_CLOEXEC);
+    if (fd < 0) return false;
+    inotify_add_watch(fd, (h.root / folder / "data").c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    bool seen = false;
+    while (!(seen = h.exists(folder + "/data/run.log") && run_log(h, folder).size() >= lines)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(left.count())) > 0) {
+            char events[4096];
+            if (read(fd, events, sizeof events) < 0 && errno != EINTR) break;
+        }
+    }
+    close(fd);
+    return seen;
 }
 
 }  // namespace game_folders

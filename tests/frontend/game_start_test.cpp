@@ -255,10 +255,8 @@ TEST(GameStart, EscapeAndOkWhileAGameRunsEndTheArcadeAndTheGame) {
     h.frame_with_key(platform::kKeySpace);
     ASSERT_EQ(game_running, 1);
     // Wait until the game has logged its start, so it is surely running.
-    for (int i = 0; i < 5000 && run_log(h, "Fake").size() < 6; ++i) {
-        h.frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    ASSERT_TRUE(game_folders::wait_for_run_log(h, "Fake", 6));
+    h.frame();
     ASSERT_EQ(game_running, 1);
     pt::ScriptConfirmAnswers({0, 1});
     h.frame_with_key(platform::kKeyEscape);  // Cancel: the watch goes on

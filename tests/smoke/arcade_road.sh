@@ -83,18 +83,18 @@ skip_intro() {
 wait_for skip_intro || { echo "the front-end's game select did not show" >&2; exit 1; }
 echo "${SECONDS}s: the front-end shows its carousel"
 
-# Crawlex: Escape leaves the splash, "Start Game" starts play, and the ship
-# fires up at the mushrooms from a few places along the bottom; a mushroom
-# hit scores.
+# Crawlex: Escape leaves the splash; once the title menu shows, "Start Game"
+# starts play; once the menu has gone, the ship fires up at the mushrooms
+# from a few places along the bottom; a mushroom hit scores.
 play_crawlex() {
     local w=$1
     xdotool windowfocus "$w" 2>/dev/null || true
     xdotool key --clearmodifiers Escape 2>/dev/null || true
-    sleep 1.5
+    wait_for "title_shows Crawlex" || { echo "Crawlex's title menu did not show" >&2; exit 1; }
     shot crawlex-title
     xdotool windowfocus "$w" 2>/dev/null || true
     xdotool mousemove --window "$w" 320 260 click 1 2>/dev/null || true
-    sleep 1
+    wait_for "! title_shows Crawlex" || { echo "Crawlex's play did not start" >&2; exit 1; }
     for x in 200 260 320 380 440 320; do
         xdotool mousemove --window "$w" "$x" 440 2>/dev/null || true
         for _ in 1 2 3 4 5 6; do
@@ -110,8 +110,8 @@ for step in 0 1 2; do
     focus_frontend
     if [ "$step" -gt 0 ]; then
         wait_for frontend_ready || { echo "the front-end's game select did not come back" >&2; exit 1; }
+        # Play, clicked while the carousel scrolls, starts the game it ends on.
         xdotool key --clearmodifiers Right 2>/dev/null || true
-        sleep 1.5  # the carousel's scroll
     fi
     shot "carousel-$step"
     # "Play" is the first button of the bar, under the carousel.
@@ -125,11 +125,11 @@ for step in 0 1 2; do
     if [ "$name" = Crawlex ]; then
         play_crawlex "$game"
     else
-        # The splash ends on Space; the title menu shows.
-        sleep 1
+        # The splash ends on Space (or by itself, should the key come before
+        # the game takes keys); the title menu shows.
         xdotool windowfocus "$game" 2>/dev/null || true
         xdotool key --clearmodifiers space 2>/dev/null || true
-        sleep 1.5
+        wait_for "title_shows $name" || { echo "$name's title menu did not show" >&2; exit 1; }
         shot "$(echo "$name" | tr 'A-Z' 'a-z')-title"
     fi
 

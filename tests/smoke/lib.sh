@@ -92,6 +92,37 @@ colours_on_screen() {
 
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
+# pixels_near COLOUR: how many pixels of the screen lie near COLOUR (smooth
+# text shades a little around its colour).
+pixels_near() {
+    import -window root "$work/near.png" 2>/dev/null || true
+    convert "$work/near.png" -alpha off -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+# title_shows GAME: the game's title menu is on the screen, told by the
+# colour of its menu, of which its logo splash and its play show little.
+title_shows() {
+    case $1 in
+        Crawlex) [ "$(pixels_near 'rgb(190,190,10)')" -ge 400 ] ;;
+        Rockburst) [ "$(pixels_near 'rgb(250,250,60)')" -ge 1000 ] ;;
+        Skyraid) [ "$(pixels_near 'rgb(180,100,210)')" -ge 2000 ] ;;
+        *) return 1 ;;
+    esac
+}
+# wait_until CONDITION WHAT: evaluates CONDITION every quarter second until
+# it holds; when the started program ends first, or $window_wait seconds
+# pass, the script fails saying that WHAT did not show.
+wait_until() {
+    local until=$((SECONDS + window_wait))
+    while [ $SECONDS -lt $until ]; do
+        eval "$1" && return 0
+        alive || ended_early "$2"
+        sleep 0.25
+    done
+    echo "$2 did not show within $window_wait s" >&2
+    exit 1
+}
+
 # How long a program may take to show its window, in seconds: a sanitizer
 # build on a busy machine starts slowly.
 window_wait=${SMOKE_WINDOW_WAIT:-120}
