@@ -31,10 +31,6 @@ void build_tables() {
     version_line = "v1.19 - Brindle Arcade - Games, Music and Art Made In-House";
 }
 
-// The screen the previous frame showed; none while a game ran.
-constexpr int kNoScreen = -1;
-int shown_state = kStateGameSelect;
-
 // The console over the screen, then the button bar.
 void draw_skin() { DrawImageFrame(skin_image, 320, 240, 0); }
 
@@ -81,12 +77,12 @@ void check_config_folder() {
 }
 
 void start_up() {
+    reset_globals();
     register_embedded_files();
     SetAppTitle("Brindle Arcade - v1.19");
     check_config_folder();
     start_dir = GetCurrentFolder();
 
-    settings = settings_tag{};
     if (settings_tag::file_exists() == 1) {
         settings_tag::load_file();
     } else {
@@ -124,7 +120,6 @@ void start_up() {
 
     load_games();
     game_state = kStateGameSelect;
-    shown_state = kStateGameSelect;
     SetClearColour(2, 5, 10);
 }
 

@@ -21,12 +21,6 @@ enum Button { kPlay = 0, kGames = 1, kInfo = 2, kDelete = 3, kMenu = 4, kNoButto
 // The pad buttons with a name (0 south to 7 start), the ones any screen reads.
 constexpr int kNamedPadButtons = 8;
 
-// The game of the latest start: its folder and the best score it had then,
-// and why it could not start (empty when it did).
-std::string started_folder;
-int started_top_score = 0;
-std::string start_problem;
-
 bool pointer_in(int left, int top, int right, int bottom) {
     const int x = PointerX();
     const int y = PointerY();
