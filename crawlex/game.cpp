@@ -144,7 +144,8 @@ int check_keys() {
     }
     // Pause toggle: Space, or the third button of pad 0 or pad 1. The counts
     // are asked in this order; the first non-zero one ends the asking.
-    if (KeyPressCount(kKeySpace) != 0 || PadButtonPressCount(2, 0) != 0 || PadButtonPressCount(2, 1) != 0) {
+    if (KeyPressCount(kKeySpace) != 0 || PadButtonPressCount(kPadWest, 0) != 0 ||
+        PadButtonPressCount(kPadWest, 1) != 0) {
         if (game_state == kStatePlay) {
             game_state = kStatePause;
             GrabImageFromScreen(img_screen, 0, 0, 0);
@@ -175,7 +176,8 @@ void bonus_count_frame() {
             // A white silhouette over the damaged mushroom.
             draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
             SetDrawColour(255, 255, 255);
-            draw->i3d(img_tiles, static_cast<float>(m.x), static_cast<float>(m.y), 25, static_cast<float>(holo), 0, 1);
+            draw->i3d(img_tiles, static_cast<float>(m.x), static_cast<float>(m.y), sheet::kMushShape,
+                      static_cast<float>(holo), 0, 1);
             bonus_tick += 1;
             if (bonus_tick == 1) {
                 play_sfx(snd_shroom);
@@ -185,7 +187,7 @@ void bonus_count_frame() {
             if (bonus_tick == 4) {
                 bonus_tick = 0;
                 m.hit = 0;
-                m.img = 11;
+                m.img = sheet::kMushA;
                 bonus_index += 1;
             }
         } else {

@@ -24,9 +24,9 @@ void draw_spare_ships(int lives, int x0, int step, int own, int other) {
     for (int i = 0; i < lives - 1; ++i) {
         float x = static_cast<float>(x0 + step * i);
         set_colour(own);
-        draw->i3d(img_tiles, x, 472, 8, static_cast<float>(holo), 0, 1);
+        draw->i3d(img_tiles, x, 472, sheet::kShip, static_cast<float>(holo), 0, 1);
         set_colour(other);
-        draw->i3d(img_tiles, x, 472, 9, static_cast<float>(holo), 0, 1);
+        draw->i3d(img_tiles, x, 472, sheet::kShipTrim, static_cast<float>(holo), 0, 1);
     }
 }
 
@@ -84,17 +84,17 @@ int draw_playfield() {
     SetDrawColour(255, 255, 255);
     draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
     for (int y = 30; y <= 450; y += 10) {
-        draw->i3d(img_tiles, 165, static_cast<float>(y), 0, eye, 0, 2);
-        draw->i3d(img_tiles, 475, static_cast<float>(y), 4, eye, 0, 2);
+        draw->i3d(img_tiles, 165, static_cast<float>(y), sheet::kEdgeLeft, eye, 0, 2);
+        draw->i3d(img_tiles, 475, static_cast<float>(y), sheet::kEdgeRight, eye, 0, 2);
     }
     for (int x = 175; x <= 465; x += 10) {
-        draw->i3d(img_tiles, static_cast<float>(x), 20, 2, eye, 0, 2);
-        draw->i3d(img_tiles, static_cast<float>(x), 460, 6, eye, 0, 2);
+        draw->i3d(img_tiles, static_cast<float>(x), 20, sheet::kEdgeTop, eye, 0, 2);
+        draw->i3d(img_tiles, static_cast<float>(x), 460, sheet::kEdgeBottom, eye, 0, 2);
     }
-    draw->i3d(img_tiles, 165, 20, 1, eye, 0, 2);
-    draw->i3d(img_tiles, 475, 20, 3, eye, 0, 2);
-    draw->i3d(img_tiles, 165, 460, 5, eye, 0, 2);
-    draw->i3d(img_tiles, 475, 460, 7, eye, 0, 2);
+    draw->i3d(img_tiles, 165, 20, sheet::kCornerTopLeft, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 20, sheet::kCornerTopRight, eye, 0, 2);
+    draw->i3d(img_tiles, 165, 460, sheet::kCornerBottomLeft, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 460, sheet::kCornerBottomRight, eye, 0, 2);
     return 0;
 }
 

@@ -130,7 +130,7 @@ int title_menu() {
         draw->t3d(text, 320, static_cast<float>(kItemTop + kItemStep * i), offset, 1, 2);
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) {
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) {
         choose(selected);
         ClearKeyStates();
         ClearMouseStates();
@@ -159,8 +159,8 @@ int game_over() {
     }
 
     if (gameover_tmr > 100) {
-        if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0 ||
-            PadButtonPressCount(0, 1) != 0) {
+        if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0 ||
+            PadButtonPressCount(kPadSouth, 0) != 0 || PadButtonPressCount(kPadSouth, 1) != 0) {
             gameover_tmr = 500;
         }
     }

@@ -130,7 +130,7 @@ int title_menu() {
         draw->i3d(img_pointer, static_cast<float>(PointerX()), static_cast<float>(PointerY()), 0, 2.0f, 0, 2);
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) {
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) {
         choose(sel);
         ClearMouseStates();
         ClearKeyStates();
@@ -139,7 +139,7 @@ int title_menu() {
     // Space and the pad's third button are taken in every frame, so a press
     // made in the title menu cannot pause a new game in its first frame.
     const bool space = KeyPressCount(kKeySpace) != 0;
-    const bool pad = PadButtonPressCount(2, 0) != 0;
+    const bool pad = PadButtonPressCount(kPadWest, 0) != 0;
     if (game_paused == 1 && (space || pad)) {
         resume_game();
         ClearKeyStates();

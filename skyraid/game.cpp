@@ -68,7 +68,8 @@ void warp_in_frame(int saved_mode) {
 // Space, Escape or the pad's second button during play opens the pause
 // menu over a grab of the frame drawn so far.
 void pause_test() {
-    if (KeyPressCount(kKeySpace) == 0 && KeyPressCount(kKeyEscape) == 0 && PadButtonPressCount(1, 0) == 0) return;
+    if (KeyPressCount(kKeySpace) == 0 && KeyPressCount(kKeyEscape) == 0 && PadButtonPressCount(kPadEast, 0) == 0)
+        return;
     game_state = kStatePause;
     pointer_to_menu();
     GrabImageFromScreen(img_screen, 0, 0, 0);
@@ -150,8 +151,6 @@ void start_up() {
     draw->slc(200, 5, 5, 5, 80, 5);
     load_media();
     load_save_3d_mode(1);
-    // A mode no colour pair exists for, from a damaged or foreign file, is 2D.
-    if (mode_3d < 0 || mode_3d > 4) mode_3d = 0;
     load_save_hiscore(0);
     show_logo(-25);
 
@@ -215,8 +214,8 @@ int update_game() {
 
 void drop_pending_presses() {
     DropPendingPresses();
-    PadButtonPressCount(0, 0);
-    PadButtonPressCount(1, 0);
+    PadButtonPressCount(kPadSouth, 0);
+    PadButtonPressCount(kPadEast, 0);
 }
 
 void quit_to_title() {
@@ -236,7 +235,8 @@ int pause_menu() {
     if (game_state != kStateTitle && KeyPressCount(kKeyEscape) != 0) {
         quit_to_title();
     } else if (game_state == kStatePause &&
-               (KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseRight) != 0 || PadButtonPressCount(1, 0) != 0)) {
+               (KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseRight) != 0 ||
+                PadButtonPressCount(kPadEast, 0) != 0)) {
         game_state = kStatePlay;
     }
     if (game_state == kStatePause) return 0;
@@ -253,7 +253,7 @@ int lose_life() {
     invader_tag::update_all();
     ishot_tag::update_all();
     GrabImageFromScreen(img_screen, 0, 0, 0);
-    for (int t = 0; t < 250; ++t) {
+    for (int t = 0; t < kLostShipFrames; ++t) {
         ClearBackBuffer();
         SetBlendMode(kMaskBlend);
         SetDrawColour(255, 255, 255);

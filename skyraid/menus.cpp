@@ -111,7 +111,7 @@ int title_menu() {
         }
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) choose(sel);
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) choose(sel);
 
     if (game_state == kStateTitle && KeyPressCount(kKeyEscape) != 0) {
         play_sfx(snd_hiscore);

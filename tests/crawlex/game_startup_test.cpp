@@ -10,7 +10,7 @@
 
 namespace pt = platform::testing;
 
-TEST(StartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
+TEST(CrawlexStartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
     for (int pads : {0, 1, 2}) {
         SCOPED_TRACE(pads);
         CrawlexHarness h(true);
@@ -29,7 +29,7 @@ TEST(StartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
 
 // Start-up begins from the start values, the game's and the shell's,
 // whatever an earlier game in the same process left behind.
-TEST(StartUp, BeginsFromTheStartValues) {
+TEST(CrawlexStartUp, BeginsFromTheStartValues) {
     CrawlexHarness h(true);
     crawlex::music_level = crawlex::sfx_level = 3;
     crawlex::versus = 1;
@@ -47,7 +47,7 @@ TEST(StartUp, BeginsFromTheStartValues) {
     EXPECT_EQ(shell::quit_flag, 0);
 }
 
-TEST(StartUp, TheSettingsChooseAWindowOrFullScreenAndItsDepth) {
+TEST(CrawlexStartUp, TheSettingsChooseAWindowOrFullScreenAndItsDepth) {
     struct Case {
         const char* name;
         bool file;

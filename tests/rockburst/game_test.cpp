@@ -522,7 +522,7 @@ TEST_F(GameTest, TheUfoFliesFiresAndCanBeShotInTheLostShipPauseAndItsPointsRaise
 
 // Start-up begins from the start values, the game's and the shell's,
 // whatever an earlier game in the same process left behind.
-TEST(StartUp, BeginsFromTheStartValues) {
+TEST(RockburstStart, BeginsFromTheStartValues) {
     RockburstHarness h;
     music_level = sfx_level = 3;
     game_paused = 1;
@@ -571,7 +571,7 @@ TEST(GameExit, ACloseWhileInactiveInTheLostShipOrGameOverLoopActsWhenItEnds) {
     }
 }
 
-TEST(GameStart, ACloseDuringTheSplashStillOpensTheTitleAndShowsOneFrameOfItBeforeTheExit) {
+TEST(RockburstStart, ACloseDuringTheSplashStillOpensTheTitleAndShowsOneFrameOfItBeforeTheExit) {
     RockburstHarness h;
     long shown = 0;
     h.on_frame([&](long) {
@@ -687,7 +687,7 @@ TEST(GameExit, AFileThatCannotBeWrittenLosesNothingElse) {
     }
 }
 
-TEST(GameStart, ADamagedModeFileOrMissingSoundsStartASilentGameIn2D) {
+TEST(RockburstStart, ADamagedModeFileOrMissingSoundsStartASilentGameIn2D) {
     RockburstHarness h;
     h.write_ints("data/anaglyph3d.dat", {77});
     h.write_ints("data/hiscore.dat", {1500});

@@ -46,7 +46,7 @@ bool lit(int x0, int y0, int x1, int y1) {
 }  // namespace
 
 // Every frame is the sheet's rectangle at its place, pixel for pixel.
-TEST(Media, SheetCutsGiveTheExactFrames) {
+TEST(SkyraidMedia, SheetCutsGiveTheExactFrames) {
     SkyraidHarness h(true);
     h.start_past_splash();
     const std::string path = std::string(brindle_test::build_dir()) + "/generated/skyraid/graphx/sk3D_sprites.png";
@@ -88,7 +88,7 @@ TEST(Media, SheetCutsGiveTheExactFrames) {
 }
 
 // The opaque shapes the pixel-exact collisions and the shield holes use.
-TEST(Media, FramesHaveTheirVisibleSizes) {
+TEST(SkyraidMedia, FramesHaveTheirVisibleSizes) {
     SkyraidHarness h(true);
     h.start_past_splash();
     struct Shape {
@@ -118,7 +118,7 @@ TEST(Media, FramesHaveTheirVisibleSizes) {
 
 // The stars come before the random numbers are seeded: the same sky at
 // every start, whatever the clock.
-TEST(Media, TheStarFieldIsTheSameAtEveryStart) {
+TEST(SkyraidMedia, TheStarFieldIsTheSameAtEveryStart) {
     std::vector<int> first;
     for (int run = 0; run < 2; ++run) {
         SkyraidHarness h(true);
@@ -143,7 +143,7 @@ TEST(Media, TheStarFieldIsTheSameAtEveryStart) {
 }
 
 // Spare cannons: lives - 1 of them, in play only.
-TEST(ScoreLine, SpareCannonsShowInPlayOnly) {
+TEST(SkyraidScoreLine, SpareCannonsShowInPlayOnly) {
     SkyraidHarness h(true);
     h.start_past_splash();
     h.start_game();
@@ -166,7 +166,7 @@ TEST(ScoreLine, SpareCannonsShowInPlayOnly) {
 }
 
 // Every text the game shows fits the screen where it stands.
-TEST(ScoreLine, EveryTextFitsTheScreen) {
+TEST(SkyraidScoreLine, EveryTextFitsTheScreen) {
     SkyraidHarness h(true);
     h.start_past_splash();
     const std::pair<std::string, float> texts[] = {
@@ -184,7 +184,7 @@ TEST(ScoreLine, EveryTextFitsTheScreen) {
 
 // At start-up the frames are grabbed and the strip is built; "Start Game"
 // builds a fresh strip and grabs the warp-in picture of the formation.
-TEST(Media, StartUpAndStartGameGrabTheirPictures) {
+TEST(SkyraidMedia, StartUpAndStartGameGrabTheirPictures) {
     SkyraidHarness h(true);
     h.start_past_splash();
     EXPECT_EQ(visible(img_strip, 0).w, 482) << "three shields, from x 79 to 560";

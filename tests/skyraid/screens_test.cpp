@@ -63,11 +63,9 @@ int channel(unsigned p, int shift) { return static_cast<int>(p >> shift & 0xff);
 
 }  // namespace
 
-// "Stage: 01" and the rest of the score line on the title before the first
-// game, and in every frame of play, the warp-in included.
 // Start-up begins from the start values, the game's and the shell's,
 // whatever an earlier game in the same process left behind.
-TEST(StartUp, BeginsFromTheStartValues) {
+TEST(ScreensStartUp, BeginsFromTheStartValues) {
     SkyraidHarness h(true);
     music_level = sfx_level = 3;
     warp_scale = 0.5f;
@@ -81,7 +79,9 @@ TEST(StartUp, BeginsFromTheStartValues) {
     EXPECT_EQ(shell::sfx_volume, 1.0f);
 }
 
-TEST(ScoreLine, InEveryFrameWhereItStands) {
+// "Stage: 01" and the rest of the score line on the title before the first
+// game, and in every frame of play, the warp-in included.
+TEST(ScreensScoreLine, InEveryFrameWhereItStands) {
     SkyraidHarness h(true);
     h.write_ints("data/hiscore.dat", {4321});
     h.start_past_splash();
@@ -101,7 +101,7 @@ TEST(ScoreLine, InEveryFrameWhereItStands) {
 
 // The pause screen is the frame of the pause without its score line; a hole
 // a shot made in that frame waits until play goes on.
-TEST(Pause, TheFrozenFrameAndTheWaitingHole) {
+TEST(ScreensPause, TheFrozenFrameAndTheWaitingHole) {
     SkyraidHarness h(true);
     quiet_play(h);
     pt::MoveMouseTo(20, 440);
