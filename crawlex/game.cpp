@@ -40,6 +40,7 @@ void configure_shell() { shell::configure(shell_config()); }
 
 void start_up() {
     configure_shell();
+    reset_globals();
     crawlex_register_embedded();
     crawlex_register_icon();
     RegisterProgramIcon("icon.png");

@@ -8,23 +8,24 @@
 
 namespace crawlex {
 
-int game_state = 0;
-int play_phase = 0;
-int stage = 0;
-int seg_count = 0;
-int crawl_speed = 0;
-int bonus_index = 0;
-int bonus_tick = 0;
-int gameover_tmr = 0;
-int versus = 0;
-int num_pads = 0;
-int music_level = 10;
-int sfx_level = 10;
+// Their start values are set by reset_globals(), below.
+int game_state;
+int play_phase;
+int stage;
+int seg_count;
+int crawl_speed;
+int bonus_index;
+int bonus_tick;
+int gameover_tmr;
+int versus;
+int num_pads;
+int music_level;
+int sfx_level;
 
-int p1_col = 0, p2_col = 0;
-int mush_col_a = 0, mush_col_b = 0;
-int crawl_col_a = 0, crawl_col_b = 0;
-int insect_col_a = 0, insect_col_b = 0;
+int p1_col, p2_col;
+int mush_col_a, mush_col_b;
+int crawl_col_a, crawl_col_b;
+int insect_col_a, insect_col_b;
 
 std::shared_ptr<player_tag> p1;
 std::shared_ptr<player_tag> p2;
@@ -46,6 +47,33 @@ platform::TSound snd_explode, snd_spider, snd_x1life, snd_scorpion, snd_stage, s
 
 std::array<std::string, 2> onoff_labels;
 std::array<std::string, 8> menu_items;
-std::string version_line = "v1.1 - a Brindle Arcade game";
+std::string version_line;
+
+void reset_globals() {
+    shell::reset_state();
+    game_state = play_phase = stage = seg_count = crawl_speed = 0;
+    bonus_index = bonus_tick = gameover_tmr = versus = num_pads = 0;
+    music_level = sfx_level = 10;
+
+    p1_col = p2_col = mush_col_a = mush_col_b = 0;
+    crawl_col_a = crawl_col_b = insect_col_a = insect_col_b = 0;
+
+    p1.reset();
+    p2.reset();
+    insects = {};
+    mushrooms = {};
+    points_list = {};
+    crawler_list = {};
+    particle_list = {};
+
+    img_screen = img_logo = img_tiles = img_insects = img_bg = img_pointer = {};
+    font = {};
+    snd_flea = snd_p1shot = snd_p2shot = snd_bonus = snd_shroom = snd_thump = {};
+    snd_explode = snd_spider = snd_x1life = snd_scorpion = snd_stage = snd_mosquito = {};
+
+    onoff_labels = {};
+    menu_items = {};
+    version_line = "v1.1 - a Brindle Arcade game";
+}
 
 }  // namespace crawlex

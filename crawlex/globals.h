@@ -77,4 +77,9 @@ extern std::array<std::string, 2> onoff_labels;
 extern std::array<std::string, 8> menu_items;
 extern std::string version_line;
 
+// Every global above, and the shell's shared state, at its start value: the
+// game's start-up runs it first, and so does the test harness before every
+// test. The shell's configuration stays.
+void reset_globals();
+
 }  // namespace crawlex

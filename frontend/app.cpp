@@ -34,10 +34,6 @@ void build_tables() {
     version_line = std::string(kVersion) + " - Brindle Arcade - Games, Music and Art Made In-House";
 }
 
-// The screen the previous frame showed; none while a game ran.
-constexpr int kNoScreen = -1;
-int shown_state = kStateGameSelect;
-
 // The console over the screen, then the button bar.
 void draw_skin() { DrawImageFrame(skin_image, 320, 240, 0); }
 
@@ -84,12 +80,12 @@ void check_config_folder() {
 }
 
 void start_up() {
+    reset_globals();
     register_embedded_files();
     SetAppTitle(std::string("Brindle Arcade - ") + kVersion);
     check_config_folder();
     start_dir = GetCurrentFolder();
 
-    settings = settings_tag{};
     if (settings_tag::file_exists() == 1) {
         settings_tag::load_file();
     } else {
@@ -127,7 +123,6 @@ void start_up() {
 
     load_games();
     game_state = kStateGameSelect;
-    shown_state = kStateGameSelect;
     SetClearColour(2, 5, 10);
 }
 

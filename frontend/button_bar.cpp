@@ -18,11 +18,6 @@ namespace {
 // The buttons of the bar, as indexes into button_labels.
 enum Button { kPlay = 0, kGames = 1, kInfo = 2, kDelete = 3, kMenu = 4, kNoButton = -1 };
 
-// The game of the latest start: its folder and the best score it had then,
-// and why it could not start (empty when it did).
-std::string started_folder;
-int started_top_score = 0;
-std::string start_problem;
 
 bool pointer_in(int left, int top, int right, int bottom) {
     const int x = PointerX();

@@ -97,6 +97,10 @@ public:
 
 // Flow of the frame loop.
 extern int game_state;
+// The screen the previous frame showed (a game_state), kNoScreen while a
+// game ran.
+inline constexpr int kNoScreen = -1;
+extern int shown_state;
 extern int quit_flag;
 extern int close_requested;
 extern std::string start_dir;
@@ -137,6 +141,11 @@ extern int scroll_step;
 
 // Game start and watch.
 extern platform::TProcess game_process;
+// The game of the latest start: its folder and the best score it had then,
+// and why it could not start (empty when it did).
+extern std::string started_folder;
+extern int started_top_score;
+extern std::string start_problem;
 // Frames left in which Space and Enter start no game (set when the initials
 // entry closes).
 extern int start_hold_frames;
@@ -146,6 +155,9 @@ extern std::string initials;
 extern int wheel_index;
 extern int blink_phase;
 extern int blink_timer;
+// The wheel moves once per push of the stick: -1 or 1 while the stick still
+// stands where it moved the wheel, 0 once it has left that place.
+extern int wheel_push;
 
 // Settings pages.
 extern int settings_page;
@@ -160,8 +172,8 @@ extern int box1_x, box1_y, box2_x, box2_y;
 extern float pointer_step;
 extern int reload_images;
 
-// Every global above back at its start value; for tests that start the
-// front-end more than once in one process.
+// Every global above at its start value: the front-end's start-up runs it
+// first, and so does the test harness before every test.
 void reset_globals();
 
 }  // namespace frontend

@@ -22,10 +22,6 @@ constexpr int kBlinkFrames = 20;
 // starts no game.
 constexpr int kStartHoldFrames = 30;
 
-// The wheel moves once per push of the stick: -1 or 1 while the stick still
-// stands where it moved the wheel, 0 once it has left that place.
-int wheel_push = 0;
-
 void wheel_moved() {
     blink_timer = 0;
     blink_phase = 1;  // the new letter shows at once

@@ -10,10 +10,8 @@ using namespace platform;
 
 namespace {
 
-// A pad that reports a button held for ever ends the wait after this long
-// (or this many passes, where the clock stands still).
+// A pad that reports a button held for ever ends the wait after this long.
 constexpr int kMaxReleaseWaitMillis = 3000;
-constexpr long kMaxReleaseWaitPasses = 200000;
 
 // Leaves the drawing state and the input counts as every screen expects
 // them after a blocking animation.
@@ -26,9 +24,8 @@ void end_animation() {
 
 // Busy-waits while the pad's button is held or pressed.
 void wait_button_release(int button, int started) {
-    long passes = 0;
     while (IsPadButtonHeld(button, 0) == 1 || PadButtonPressCount(button, 0) != 0) {
-        if (++passes >= kMaxReleaseWaitPasses || MillisecondClock() - started >= kMaxReleaseWaitMillis) return;
+        if (MillisecondClock() - started >= kMaxReleaseWaitMillis) return;
     }
 }
 

@@ -94,6 +94,10 @@ void TreatAsMountPoint(const std::string& path);
 // The fake clock of test mode: SleepMillis advances it and is recorded.
 void AdvanceClock(int ms);
 const std::vector<int>& SleepLog();
+// The fake clock also moves `ms` at every input poll, frames' polls
+// included, so that a busy wait that polls sees time pass. 0 (the start,
+// and after ResetPlatform): it moves only by SleepMillis and AdvanceClock.
+void SetClockPerPoll(int ms);
 
 // Desktop and window size seen by GetWindowRect, and where SetWindowPos put
 // the window, for window placement tests.

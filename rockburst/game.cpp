@@ -57,6 +57,7 @@ void configure_shell() {
 
 void start_up() {
     configure_shell();
+    reset_globals();
     rockburst_register_embedded();
     rockburst_register_icon();
     RegisterProgramIcon("icon.png");

@@ -34,8 +34,9 @@
 //   shell::configure(shell_config([] { draw_backdrop(1); }));
 //
 // The game's CMake target links `shell`; the shell includes nothing of any
-// game. Tests call shell::reset_state() to put the shared state back to its
-// start values.
+// game. Its start-up runs the game's reset_globals(), which puts the shell's
+// shared state (shell::reset_state()) and the game's own globals at their
+// start values; the test harnesses run the same before every test.
 #pragma once
 #include <functional>
 #include <memory>
@@ -85,18 +86,18 @@ struct Config {
 void configure(const Config& config);
 const Config& config();
 
-// The shared state and its start values.
+// The shared state; reset_state() gives its start values.
 extern int mode_3d;           // 0 off, 1 to 4 a colour-glass pair
 extern int holo;              // eye offset kept in the 3D-mode file (Crawlex)
 extern int retro_fx;          // "Retro line FX" option (Crawlex)
 extern int windowed;          // settings: 1 a window, 0 full screen
 extern int g_dpth;            // settings: full-screen depth code, 0 16 bits, 1 32
 extern int gfx_depth;         // full-screen bits per pixel
-extern float gp_l, gp_r, gp_u, gp_d;      // pad 0 calibration, -1 1 -1 1
-extern float gp1_l, gp1_r, gp1_u, gp1_d;  // pad 1 calibration, -1 1 -1 1
+extern float gp_l, gp_r, gp_u, gp_d;      // pad 0 calibration
+extern float gp1_l, gp1_r, gp1_u, gp1_d;  // pad 1 calibration
 extern int menu_x, menu_y;    // pointer position moved by pad_pointer
-extern float music_volume;    // 1.0
-extern float sfx_volume;      // 1.0
+extern float music_volume;
+extern float sfx_volume;
 extern platform::TChannel music_channel;
 extern platform::TChannel ufo_channel;
 extern platform::TSound snd_ufoloop;  // the UFO's loop sound, set by the game
@@ -108,8 +109,11 @@ extern bool mode_file_unreadable;
 extern int quit_flag;         // set on a close request; the game's loop ends on it
 extern std::shared_ptr<bndraw_tag> draw;
 
-// Every value above back at its start value (channels and sounds empty, no
-// drawing object). The configuration stays.
+// Every value above at its start value: 3D off, no eye offset, full screen
+// at 16 bits, the default pad calibration (left and up -1, right and down
+// 1), both volumes 1.0, channels and sounds empty, no drawing object, all
+// else 0 or false. A game's start-up runs it first (through its own
+// reset_globals); the configuration stays.
 void reset_state();
 
 // Reads the front-end's settings file from ../config/settings.cfg. A depth

@@ -10,24 +10,26 @@ Config g_config;
 void configure(const Config& config) { g_config = config; }
 const Config& config() { return g_config; }
 
-int mode_3d = 0;
-int holo = 0;
-int retro_fx = 0;
-int windowed = 0;
-int g_dpth = 0;
-int gfx_depth = 0;
-float gp_l = -1, gp_r = 1, gp_u = -1, gp_d = 1;
-float gp1_l = -1, gp1_r = 1, gp1_u = -1, gp1_d = 1;
-int menu_x = 0, menu_y = 0;
-float music_volume = 1.0f;
-float sfx_volume = 1.0f;
+// Their start values are set by reset_state(), which every game's start-up
+// runs first.
+int mode_3d;
+int holo;
+int retro_fx;
+int windowed;
+int g_dpth;
+int gfx_depth;
+float gp_l, gp_r, gp_u, gp_d;
+float gp1_l, gp1_r, gp1_u, gp1_d;
+int menu_x, menu_y;
+float music_volume;
+float sfx_volume;
 platform::TChannel music_channel;
 platform::TChannel ufo_channel;
 platform::TSound snd_ufoloop;
-int hiscore = 0;
-bool hiscore_unreadable = false;
-bool mode_file_unreadable = false;
-int quit_flag = 0;
+int hiscore;
+bool hiscore_unreadable;
+bool mode_file_unreadable;
+int quit_flag;
 std::shared_ptr<bndraw_tag> draw;
 
 void reset_state() {

@@ -103,6 +103,7 @@ void configure_shell() {
 
 void start_up() {
     configure_shell();
+    reset_globals();
     skyraid_register_embedded();
     skyraid_register_icon();
     RegisterProgramIcon("icon.png");

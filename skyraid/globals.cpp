@@ -9,15 +9,16 @@
 
 namespace skyraid {
 
-int game_state = 0;
-int music_level = 10;
-int sfx_level = 10;
+// Their start values are set by reset_globals(), below.
+int game_state;
+int music_level;
+int sfx_level;
 
-float inv_dx = 0;
-float inv_speed = 0;
-int inv_alive = 0;
-float warp_scale = 0;
-float warp_depth = 0;
+float inv_dx;
+float inv_speed;
+int inv_alive;
+float warp_scale;
+float warp_depth;
 
 std::shared_ptr<player_tag> player;
 std::shared_ptr<blocker_tag> blocker;
@@ -37,5 +38,33 @@ platform::TSound snd_ufohit, snd_blockhit, snd_rebirth;
 
 std::array<std::string, 5> menu_items;
 std::string version_line;
+
+void reset_globals() {
+    shell::reset_state();
+    game_state = 0;
+    music_level = sfx_level = 10;
+
+    inv_dx = inv_speed = 0;
+    inv_alive = 0;
+    warp_scale = warp_depth = 0;
+
+    player.reset();
+    blocker.reset();
+    ufo.reset();
+    stars = {};
+    invaders = {};
+    particle_list = {};
+    pshot_list = {};
+    ishot_list = {};
+
+    font = {};
+    img_bkdrop = img_title = img_title_text = img_sprites = img_shots = img_small = {};
+    img_shield = img_formation = img_strip = img_screen = {};
+    snd_shoot = snd_warpin = snd_alienhit = snd_thud = snd_explode = snd_hiscore = {};
+    snd_ufohit = snd_blockhit = snd_rebirth = {};
+
+    menu_items = {};
+    version_line.clear();
+}
 
 }  // namespace skyraid

@@ -73,4 +73,9 @@ extern platform::TSound snd_ufohit, snd_blockhit, snd_rebirth;
 extern std::array<std::string, 5> menu_items;
 extern std::string version_line;
 
+// Every global above, and the shell's shared state, at its start value: the
+// game's start-up runs it first, and so does the test harness before every
+// test. The shell's configuration stays.
+void reset_globals();
+
 }  // namespace skyraid

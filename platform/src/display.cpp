@@ -71,11 +71,6 @@ struct Display {
     bool vsync = false;
     Uint64 next_frame = 0;  // performance-counter time the next paced frame is due
     std::string title;
-    // Test mode's desktop and window, for placement tests.
-    int test_desktop_w = 1024, test_desktop_h = 768;
-    int test_outer_w = 0, test_outer_h = 0;  // 0: the display's size
-    int test_x = 0, test_y = 0;
-    bool test_show = false;  // test mode shows frames in the window only when asked
     // What the program asked for, for the display tests.
     int opened_depth = 0;
     int last_sync = 0;
@@ -210,7 +205,7 @@ void Show(Display& d) {
         SDL_RenderClear(d.renderer.get());
         SDL_RenderCopy(d.renderer.get(), d.texture.get(), nullptr, nullptr);
         SDL_RenderPresent(d.renderer.get());
-    } else if (d.window && (!detail::TestMode() || d.test_show)) {
+    } else if (d.window && (!detail::TestMode() || detail::TestWindowSeam().show_frames)) {
         ShowOnSurface(d);
     }
 }
@@ -349,7 +344,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     d.clear_pending = false;
     d.open = true;
     d.next_frame = 0;
-    d.test_x = d.test_y = 0;
+    if (detail::TestMode()) detail::TestWindowSeam().x = detail::TestWindowSeam().y = 0;
 
     // Drawing works on the back buffer alone, so tests run without a window.
     // A program that cannot have one is told so and gets 0; its drawing
@@ -436,8 +431,11 @@ WindowRect GetWindowRect(WindowHandle window) {
     Display& d = D();
     WindowRect r;
     if (window == kDesktopWindow) {
-        int w = d.test_desktop_w, h = d.test_desktop_h;
-        if (!detail::TestMode()) {
+        int w = detail::kFallbackDesktopWidth, h = detail::kFallbackDesktopHeight;
+        if (detail::TestMode()) {
+            w = detail::TestWindowSeam().desktop_w;
+            h = detail::TestWindowSeam().desktop_h;
+        } else {
             detail::EnsureSdl(SDL_INIT_VIDEO);
             SDL_DisplayMode mode;
             int index = d.window ? SDL_GetWindowDisplayIndex(d.window.get()) : 0;
@@ -451,11 +449,18 @@ WindowRect GetWindowRect(WindowHandle window) {
         return r;
     }
     if (window != kProgramWindow || !d.open) return r;
-    if (detail::TestMode() || !d.window) {
-        r.left = d.test_x;
-        r.top = d.test_y;
-        r.right = r.left + (d.test_outer_w > 0 ? d.test_outer_w : d.width);
-        r.bottom = r.top + (d.test_outer_h > 0 ? d.test_outer_h : d.height);
+    if (detail::TestMode()) {
+        const detail::TestWindow& t = detail::TestWindowSeam();
+        r.left = t.x;
+        r.top = t.y;
+        r.right = r.left + (t.outer_w > 0 ? t.outer_w : d.width);
+        r.bottom = r.top + (t.outer_h > 0 ? t.outer_h : d.height);
+        return r;
+    }
+    if (!d.window) {
+        // Headless: the picture's size, with no frame and no place.
+        r.right = d.width;
+        r.bottom = d.height;
         return r;
     }
     // The outer rectangle: the client area plus the frame around it.
@@ -473,8 +478,10 @@ WindowRect GetWindowRect(WindowHandle window) {
 void SetWindowPos(WindowHandle window, int x, int y) {
     Display& d = D();
     if (window != kProgramWindow || !d.open) return;
-    d.test_x = x;
-    d.test_y = y;
+    if (detail::TestMode()) {
+        detail::TestWindowSeam().x = x;
+        detail::TestWindowSeam().y = y;
+    }
     if (!d.window || d.fullscreen) return;
     // SDL places the client area; the frame sits around it.
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -512,18 +519,6 @@ bool SaveBackBufferPng(const std::string& path) {
     return detail::WritePng(path, Back(d).data(), d.width, d.height);
 }
 
-void SetDesktopSize(int width, int height) {
-    D().test_desktop_w = width;
-    D().test_desktop_h = height;
-}
-
-void SetWindowOuterSize(int width, int height) {
-    D().test_outer_w = width;
-    D().test_outer_h = height;
-}
-
-void ShowFramesInWindow(bool show) { D().test_show = show; }
-
 DisplayRecord DisplayInfo() {
     const Display& d = D();
     DisplayRecord r;
@@ -539,11 +534,6 @@ DisplayRecord DisplayInfo() {
     r.icon_height = d.icon_h;
     r.last_present_sync = d.last_sync;
     return r;
-}
-
-void LastWindowPos(int& x, int& y) {
-    x = D().test_x;
-    y = D().test_y;
 }
 
 }  // namespace testing

@@ -4,9 +4,10 @@
 
 namespace platform::detail {
 
-// test_seams.cpp: starts SDL subsystems once (on the dummy drivers in test
-// mode), and whether the program runs in test mode.
+// sdl_start.cpp: starts SDL subsystems once each (the dummy drivers in test
+// mode).
 void EnsureSdl(Uint32 subsystems);
+// test_seams.cpp: testing::EnableTestMode was called.
 bool TestMode();
 // input.cpp: takes in pending SDL events and scripted input; counts a poll.
 void PumpEvents();
@@ -35,5 +36,25 @@ void ResetFiles();         // file.cpp: forgets the pretended mount points
 // the test limits and call the test's hooks.
 void OnFrame();
 void OnPoll();
+
+// The desktop's size where the system cannot tell it.
+inline constexpr int kFallbackDesktopWidth = 1024;
+inline constexpr int kFallbackDesktopHeight = 768;
+
+// test_seams.cpp: test mode's window, which has no frame and no place of its
+// own on a desktop: what GetWindowRect reports for it and for the desktop,
+// where SetWindowPos last put it, and whether frames are also shown in the
+// (dummy driver's) window. Back to these values with every
+// testing::ResetPlatform.
+struct TestWindow {
+    int desktop_w = kFallbackDesktopWidth;
+    int desktop_h = kFallbackDesktopHeight;
+    int outer_w = 0;  // 0: the display's size
+    int outer_h = 0;
+    int x = 0;
+    int y = 0;
+    bool show_frames = false;
+};
+TestWindow& TestWindowSeam();
 
 }  // namespace platform::detail

@@ -1,5 +1,5 @@
 // Test mode, the frame and poll counters with their hooks and limits, and
-// SDL start-up shared by every area.
+// test mode's window.
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +18,8 @@ struct Seams {
     std::function<void(long)> frame_hook;
     std::function<void(long)> poll_hook;
     bool in_poll_hook = false;
+    int clock_per_poll = 0;
+    detail::TestWindow window;
 };
 
 Seams& S() {
@@ -59,20 +61,32 @@ void SetLimits(long max_frames, long max_polls) {
     S().max_polls = max_polls;
 }
 
+void SetClockPerPoll(int ms) { S().clock_per_poll = ms; }
+
+void SetDesktopSize(int width, int height) {
+    S().window.desktop_w = width;
+    S().window.desktop_h = height;
+}
+
+void SetWindowOuterSize(int width, int height) {
+    S().window.outer_w = width;
+    S().window.outer_h = height;
+}
+
+void LastWindowPos(int& x, int& y) {
+    x = S().window.x;
+    y = S().window.y;
+}
+
+void ShowFramesInWindow(bool show) { S().window.show_frames = show; }
+
 }  // namespace testing
 
 namespace detail {
 
 bool TestMode() { return S().test_mode; }
 
-void EnsureSdl(Uint32 subsystems) {
-    if (SDL_WasInit(subsystems) == subsystems) return;
-    if (S().test_mode) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    }
-    SDL_InitSubSystem(subsystems);
-}
+TestWindow& TestWindowSeam() { return S().window; }
 
 void OnFrame() {
     Seams& s = S();
@@ -89,6 +103,7 @@ void OnPoll() {
     if (s.max_polls > 0 && s.polls > s.max_polls) {
         throw testing::LimitExceeded("poll limit of " + std::to_string(s.max_polls) + " passed");
     }
+    if (s.clock_per_poll != 0) testing::AdvanceClock(s.clock_per_poll);
     // A hook that itself asks for input must not recurse into itself.
     if (s.poll_hook && !s.in_poll_hook) {
         s.in_poll_hook = true;

@@ -27,6 +27,26 @@ TEST(CrawlexStartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
     }
 }
 
+// Start-up begins from the start values, the game's and the shell's,
+// whatever an earlier game in the same process left behind.
+TEST(CrawlexStartUp, BeginsFromTheStartValues) {
+    CrawlexHarness h(true);
+    crawlex::music_level = crawlex::sfx_level = 3;
+    crawlex::versus = 1;
+    crawlex::gameover_tmr = 77;
+    shell::mode_3d = 3;
+    shell::sfx_volume = 0.3f;
+    shell::quit_flag = 1;
+    h.start_past_splash();
+    EXPECT_EQ(crawlex::music_level, 10);
+    EXPECT_EQ(crawlex::sfx_level, 10);
+    EXPECT_EQ(crawlex::versus, 0);
+    EXPECT_EQ(crawlex::gameover_tmr, 0);
+    EXPECT_EQ(shell::mode_3d, 0);
+    EXPECT_EQ(shell::sfx_volume, 1.0f);
+    EXPECT_EQ(shell::quit_flag, 0);
+}
+
 TEST(CrawlexStartUp, TheSettingsChooseAWindowOrFullScreenAndItsDepth) {
     struct Case {
         const char* name;

@@ -1,5 +1,5 @@
 // Test fixture for Crawlex game tests: the shared program harness with
-// Crawlex's steps, and the game's own globals back at their start values.
+// Crawlex's steps, and the game's globals back at their start values.
 //
 //   CrawlexHarness h;                 // <tmp>/Crawlex/data is there, <tmp>/Crawlex current
 //   h.write_settings(CrawlexHarness::settings_fields());  // optional
@@ -27,16 +27,7 @@ public:
         : GameHarness("Crawlex",
                       {crawlex::configure_shell, crawlex::start_up, crawlex::run_frame, [] { crawlex::shut_down(); }},
                       settings) {
-        reset_globals();
-    }
-
-    // The game's own flow and option globals back at their start values
-    // (the shell's are reset by the shared harness).
-    static void reset_globals() {
-        using namespace crawlex;
-        game_state = play_phase = stage = seg_count = crawl_speed = 0;
-        bonus_index = bonus_tick = gameover_tmr = versus = num_pads = 0;
-        music_level = sfx_level = 10;
+        crawlex::reset_globals();
     }
 
     // The game's sounds, as the build made them, in the test's data folder.

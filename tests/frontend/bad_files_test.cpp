@@ -159,11 +159,9 @@ TEST(FrontendStuckPad, TheReleaseWaitEndsAndTheArcadeRuns) {
     const int pad = pt::AttachPad();
     pt::SetPadButton(pad, platform::kPadSouth, true);
     pt::SetPadButton(pad, platform::kPadEast, true);
-    pt::SetPollHook([](long) { pt::AdvanceClock(1); });
     h.start_quick();
     EXPECT_EQ(frontend::game_state, frontend::kStateGameSelect);
     h.frames(60);
-    pt::SetPollHook(nullptr);
     pt::RequestClose();
     EXPECT_TRUE(h.run_to_exit());
 }

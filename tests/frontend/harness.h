@@ -29,6 +29,9 @@ class FrontendHarness : public brindle_test::ArcadeHarness {
 public:
     explicit FrontendHarness(bool config = true) : ArcadeHarness("", false, config) {
         platform::testing::ScriptConfirmAnswers({});
+        // The front-end's waits for the pad's buttons are busy loops that
+        // give up after a while on the clock: time passes as they poll.
+        platform::testing::SetClockPerPoll(1);
         frontend::reset_globals();
     }
 

@@ -324,3 +324,20 @@ TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
     EXPECT_TRUE(game_folders::play_until_game_ends(h, 10));
     pt::DetachPad(pad);
 }
+
+// A push of the stick that one start of the front-end still holds is not
+// carried into the next start: there the first push moves the wheel.
+TEST(InitialsRestart, EveryStartBeginsWithTheStickLetGo) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "first start" : "second start");
+        FrontendHarness h;
+        game_folders::add_game(h, "Game", "The Game");
+        h.start_quick();
+        game_state = kStateInitials;
+        const int pad = pt::AttachPad();
+        wheel_index = 0;
+        pt::SetPadAxis(pad, 0, -1.0f);
+        h.frame();
+        EXPECT_EQ(wheel_index, 25);
+    }
+}

@@ -40,9 +40,14 @@ TEST(StartUp, RunsInOrderFromTheSettingsToTheGameSelect) {
     pt::SetDesktopSize(1920, 1080);
     pt::SetWindowOuterSize(646, 512);
     pt::MoveMouseTo(123, 234);
+    // Left behind by an earlier start in the same process.
+    pointer_step = 0.0f;
+    started_top_score = 5;
     const std::size_t sleeps = pt::SleepLog().size();
     const long frames = pt::FrameCount();
     h.start();
+    EXPECT_EQ(pointer_step, 4.0f);
+    EXPECT_EQ(started_top_score, 0);
 
     // The settings file, new, with the defaults.
     EXPECT_EQ(h.read_settings(), FrontendHarness::default_fields());

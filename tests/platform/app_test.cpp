@@ -11,6 +11,9 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/file.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/testing.h"
 #include "temp_folder.h"
 
@@ -52,6 +55,17 @@ TEST(App, TestModeClockOnlyMovesWhenTold) {
     EXPECT_EQ(MillisecondClock(), start + 1500);
     SleepMillis(0);
     EXPECT_EQ(pt::SleepLog(), (std::vector<int>{500, 0}));
+    // Asked to, it moves at every input poll too.
+    KeyPressCount(kKeySpace);
+    EXPECT_EQ(MillisecondClock(), start + 1500);
+    pt::SetClockPerPoll(2);
+    KeyPressCount(kKeySpace);
+    IsPadButtonHeld(0, 0);
+    EXPECT_EQ(MillisecondClock(), start + 1504);
+    pt::SetClockPerPoll(0);
+    KeyPressCount(kKeySpace);
+    EXPECT_EQ(MillisecondClock(), start + 1504);
+    EXPECT_EQ(pt::SleepLog(), (std::vector<int>{500, 0})) << "polls are no sleeps";
     EXPECT_THROW(EndProgram(), pt::ProgramEnded);
 }
 

@@ -520,6 +520,24 @@ TEST_F(GameTest, TheUfoFliesFiresAndCanBeShotInTheLostShipPauseAndItsPointsRaise
 
 }  // namespace
 
+// Start-up begins from the start values, the game's and the shell's,
+// whatever an earlier game in the same process left behind.
+TEST(RockburstStart, BeginsFromTheStartValues) {
+    RockburstHarness h;
+    music_level = sfx_level = 3;
+    game_paused = 1;
+    bonus_alpha = 0.5f;
+    mode_3d = 3;
+    shell::music_volume = 0.2f;
+    h.start_past_splash();
+    EXPECT_EQ(music_level, 10);
+    EXPECT_EQ(sfx_level, 10);
+    EXPECT_EQ(game_paused, 0);
+    EXPECT_EQ(bonus_alpha, 0.0f);
+    EXPECT_EQ(mode_3d, 0);
+    EXPECT_EQ(shell::music_volume, 1.0f);
+}
+
 // A close request while the window is inactive, during the lost-ship or the
 // game-over animation: the animation runs to its end without pausing and
 // resuming the music frame after frame, and the game quits after it.

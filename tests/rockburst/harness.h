@@ -38,20 +38,7 @@ public:
         // Whole games of several waves take more frames than most tests.
         platform::testing::SetLimits(200000, 200000000);
         copy_game_sounds();
-        reset_globals();
-    }
-
-    // The game's and the shell's globals back at their start values, for
-    // tests that start the game more than once in one process.
-    static void reset_globals() {
-        using namespace rockburst;
-        shell::reset_state();
-        configure_shell();
-        game_state = game_paused = wave_size = rock_count = ufo_active = ufo_timer = 0;
-        music_level = sfx_level = 10;
-        bonus_text.clear();
-        bonus_alpha = bonus_scale = 0.0f;
-        bonus_depth = 0;
+        rockburst::reset_globals();
     }
 
     // The game's sounds, as the build made them, in the test's data folder.

@@ -35,24 +35,9 @@ public:
                       {skyraid::configure_shell, skyraid::start_up, skyraid::run_frame, [] { skyraid::shut_down(); }},
                       settings) {
         platform::testing::SetLimits(60000, 50000000);
-        reset_globals();
-    }
-
-    // The game's and the shell's globals back at their start values, and the
-    // random numbers at their fixed starting state, for tests that start the
-    // game more than once in one process.
-    static void reset_globals() {
-        using namespace skyraid;
-        shell::reset_state();
-        configure_shell();
-        game_state = 0;
-        music_level = sfx_level = 10;
-        inv_dx = inv_speed = 0;
-        inv_alive = 0;
-        warp_scale = warp_depth = 0;
-        player.reset();
-        blocker.reset();
-        ufo.reset();
+        skyraid::reset_globals();
+        // The random numbers at their fixed starting state, as a fresh
+        // program finds them: the stars are made from it.
         platform::SeedRandom(0);
         platform::testing::ClearSoundLog();
         platform::ClearKeyStates();

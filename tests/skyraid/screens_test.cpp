@@ -63,6 +63,22 @@ int channel(unsigned p, int shift) { return static_cast<int>(p >> shift & 0xff);
 
 }  // namespace
 
+// Start-up begins from the start values, the game's and the shell's,
+// whatever an earlier game in the same process left behind.
+TEST(ScreensStartUp, BeginsFromTheStartValues) {
+    SkyraidHarness h(true);
+    music_level = sfx_level = 3;
+    warp_scale = 0.5f;
+    mode_3d = 3;
+    shell::sfx_volume = 0.3f;
+    h.start_past_splash();
+    EXPECT_EQ(music_level, 10);
+    EXPECT_EQ(sfx_level, 10);
+    EXPECT_EQ(warp_scale, 0.0f);
+    EXPECT_EQ(mode_3d, 0);
+    EXPECT_EQ(shell::sfx_volume, 1.0f);
+}
+
 // "Stage: 01" and the rest of the score line on the title before the first
 // game, and in every frame of play, the warp-in included.
 TEST(ScreensScoreLine, InEveryFrameWhereItStands) {

@@ -52,6 +52,7 @@ public:
         platform::testing::EnableTestMode();
         platform::testing::SetLimits(50000, 50000000);
         platform::testing::DetachAllPads();
+        platform::testing::SetClockPerPoll(0);
         shell::reset_state();
         shell::configure({});
         std::string tmpl = (fs::temp_directory_path() / ("brindle-test-XXXXXX")).string();
@@ -68,6 +69,7 @@ public:
         platform::testing::SetFrameHook(nullptr);
         platform::testing::SetPollHook(nullptr);
         platform::testing::DetachAllPads();
+        platform::testing::SetClockPerPoll(0);
         // Channels and pictures of this test go before the next one starts.
         shell::reset_state();
         shell::configure({});
