@@ -44,6 +44,7 @@ void load_games() {
         next_x += 260;
         game_list.AddLast(g);
     }
+    end_screenshot_scan();
     // A scroll never outlives the list it moved, and the selection always
     // names a game when there is one (a saved index may be past the last).
     scroll_frames = 0;

@@ -1,6 +1,7 @@
 #include "frontend/game_records.h"
 
 #include <charconv>
+#include <map>
 
 #include "platform/file.h"
 #include "platform/list.h"
@@ -44,7 +45,62 @@ InitialsFile read_initials_file(const std::string& path) {
     return f;
 }
 
+// The screenshots the scans read, by path, each with the stamp its file had
+// when it was decoded. The carousel only draws them, so a game whose file
+// still has that stamp shares the picture with its record of the scan
+// before; a changed file is decoded again. Pictures are kept while a game
+// runs (the list is empty then), so the rescan at its end decodes nothing.
+struct Screenshot {
+    FileStamp stamp;
+    TImage image;  // null for a file that is no picture we take
+    unsigned scan = 0;  // the last scan that read it
+};
+
+struct ScreenshotShelf {
+    std::map<std::string, Screenshot> by_path;
+    unsigned scan = 1;
+};
+
+ScreenshotShelf& shelf() {
+    static ScreenshotShelf s;
+    return s;
+}
+
+TImage load_screenshot(const std::string& path) {
+    SetAutoCentreHandle(1);
+    TImage image = LoadImageScaledToFit(path, kScreenshotWidth, kScreenshotHeight, -1);
+    SetAutoCentreHandle(0);
+    return image;
+}
+
+// The stamp is taken before the file is read: a file written meanwhile
+// shows a newer stamp at the next scan and is read again then.
+TImage screenshot(const std::string& path) {
+    ScreenshotShelf& s = shelf();
+    FileStamp stamp;
+    if (!GetFileStamp(path, stamp)) {
+        s.by_path.erase(path);
+        return load_screenshot(path);
+    }
+    auto it = s.by_path.find(path);
+    if (it == s.by_path.end() || !(it->second.stamp == stamp)) {
+        it = s.by_path.insert_or_assign(path, Screenshot{stamp, load_screenshot(path), 0}).first;
+    }
+    it->second.scan = s.scan;
+    return it->second.image;
+}
+
 }  // namespace
+
+void end_screenshot_scan() {
+    ScreenshotShelf& s = shelf();
+    std::erase_if(s.by_path, [&](const auto& entry) { return entry.second.scan != s.scan; });
+    ++s.scan;
+}
+
+void forget_screenshots() { shelf().by_path.clear(); }
+
+std::size_t kept_screenshot_count() { return shelf().by_path.size(); }
 
 std::string top_score_line(int score, const std::string& initials) {
     if (score == 0) return "Top Score Unavailable";
@@ -68,9 +124,7 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
     g->app_file = info.ReadLine();
     TIO::Close(info);
 
-    SetAutoCentreHandle(1);
-    g->image = LoadImageScaledToFit(shot_path, kScreenshotWidth, kScreenshotHeight, -1);
-    SetAutoCentreHandle(0);
+    g->image = screenshot(shot_path);
 
     // Read as the game reads it: a short file gives the bytes it has.
     if (GetPathType(score_path) == PathType::File) {

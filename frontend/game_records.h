@@ -6,6 +6,7 @@
 //                        CR LF line, then, written by this front-end, the
 //                        line "score N" naming the best score they go with
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,17 @@ inline constexpr int kScreenshotHeight = 150;
 // was played outside the arcade, or the arcade closed while it ran) are
 // shown as "???"; a file without that note (one line, as older arcades
 // write it) is shown as it is.
+// Its screenshot is decoded only when its file is new or changed (another
+// size, time, or file) since a scan last read it; otherwise the picture read
+// then is shared.
 std::shared_ptr<game_tag> read_game(const std::string& folder);
+// Ends a scan: the pictures of files that read_game did not read since the
+// last end (games gone, or no longer games) are let go.
+void end_screenshot_scan();
+// Lets every kept picture go; the next read decodes anew.
+void forget_screenshots();
+// How many pictures are kept for the next scan (for tests and tools).
+std::size_t kept_screenshot_count();
 
 // The line under the selected game: "Top Score Unavailable" for 0, else
 // "Top Score: 4711 ... ABC".
