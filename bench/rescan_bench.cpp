@@ -7,10 +7,10 @@
 // game. The files are fresh in the page cache, so the figures are the
 // front-end's own work, not the disk's.
 //
-// Each round starts a new front-end state (nothing decoded yet) in a folder
-// it has not seen, then scans once and rescans `rescans` times. Prints the
-// median and the longest of each figure in wall-clock milliseconds, with the
-// load average before and after.
+// Each round runs in a new process, as the front-end starts: it scans once
+// and then rescans `rescans` times. Prints the median and the longest of
+// each figure over the rounds, in wall-clock milliseconds, with the load
+// average before and after.
 //
 //   rescan_bench [rounds] [rescans] [games ...]
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "frontend/directory.h"
@@ -115,6 +116,49 @@ double median(std::vector<double> v) {
 
 double longest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 
+// One round in a new process, as a front-end starts: the first scan, then
+// `rescans` rescans. Gives false when the child failed.
+bool run_round(const fs::path& root, int rescans, double& first, std::vector<double>& again, int& found) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(fds[0]);
+        frontend::reset_globals();
+        platform::SetCurrentFolder(root.string());
+        std::vector<double> times;
+        auto t0 = std::chrono::steady_clock::now();
+        frontend::load_games();
+        times.push_back(ms_since(t0));
+        for (int r = 0; r < rescans; ++r) {
+            t0 = std::chrono::steady_clock::now();
+            frontend::load_games();
+            times.push_back(ms_since(t0));
+        }
+        times.push_back(frontend::game_count);
+        const auto bytes = static_cast<ssize_t>(times.size() * sizeof(double));
+        _exit(write(fds[1], times.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 1);
+    }
+    close(fds[1]);
+    std::vector<double> times(static_cast<std::size_t>(rescans) + 2);
+    const auto want = static_cast<ssize_t>(times.size() * sizeof(double));
+    ssize_t got = 0;
+    while (got < want) {
+        const ssize_t n = read(fds[0], reinterpret_cast<char*>(times.data()) + got, static_cast<std::size_t>(want - got));
+        if (n <= 0) break;
+        got += n;
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != want || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    first = times.front();
+    again.insert(again.end(), times.begin() + 1, times.end() - 1);
+    found = static_cast<int>(times.back());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,27 +173,20 @@ int main(int argc, char** argv) {
     std::printf("%8s %8s %10s %24s %30s\n", "games", "found", "KB/shot", "first scan ms (med/max)",
                 "unchanged rescan ms (med/max)");
     for (int games : sizes) {
+        const fs::path root = base / std::to_string(games);
+        const std::uintmax_t shot_bytes = make_arcade(root, games);
         std::vector<double> first, again;
         int found = 0;
-        std::uintmax_t shot_bytes = 0;
         for (int round = 0; round < rounds; ++round) {
-            const fs::path root = base / (std::to_string(games) + "-" + std::to_string(round));
-            shot_bytes = make_arcade(root, games);
-            frontend::reset_globals();
-            platform::SetCurrentFolder(root.string());
-            auto t0 = std::chrono::steady_clock::now();
-            frontend::load_games();
-            first.push_back(ms_since(t0));
-            for (int r = 0; r < rescans; ++r) {
-                t0 = std::chrono::steady_clock::now();
-                frontend::load_games();
-                again.push_back(ms_since(t0));
+            double f = 0;
+            if (!run_round(root, rescans, f, again, found)) {
+                std::fprintf(stderr, "round %d of %d games failed\n", round + 1, games);
+                fs::remove_all(base);
+                return 1;
             }
-            found = frontend::game_count;
-            frontend::reset_globals();
-            platform::SetCurrentFolder(base.string());
-            fs::remove_all(root);
+            first.push_back(f);
         }
+        fs::remove_all(root);
         std::printf("%8d %8d %10.1f %14.1f /%8.1f %20.1f /%8.1f\n", games, found,
                     static_cast<double>(shot_bytes) / games / 1024, median(first), longest(first), median(again),
                     longest(again));

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/list.h"
@@ -66,31 +68,39 @@ ScreenshotShelf& shelf() {
     return s;
 }
 
-TImage load_screenshot(const std::string& path) {
-    SetAutoCentreHandle(1);
-    TImage image = LoadImageScaledToFit(path, kScreenshotWidth, kScreenshotHeight, -1);
-    SetAutoCentreHandle(0);
-    return image;
-}
-
-// The stamp is taken before the file is read: a file written meanwhile
-// shows a newer stamp at the next scan and is read again then.
-TImage screenshot(const std::string& path) {
-    ScreenshotShelf& s = shelf();
-    FileStamp stamp;
-    if (!GetFileStamp(path, stamp)) {
-        s.by_path.erase(path);
-        return load_screenshot(path);
-    }
-    auto it = s.by_path.find(path);
-    if (it == s.by_path.end() || !(it->second.stamp == stamp)) {
-        it = s.by_path.insert_or_assign(path, Screenshot{stamp, load_screenshot(path), 0}).first;
-    }
-    it->second.scan = s.scan;
-    return it->second.image;
-}
-
 }  // namespace
+
+void read_screenshots(const std::vector<std::shared_ptr<game_tag>>& games) {
+    ScreenshotShelf& s = shelf();
+    // Each file's stamp is taken before the file is read: one written
+    // meanwhile shows a newer stamp at the next scan and is read again then.
+    std::vector<std::string> paths;
+    std::vector<std::size_t> decode;  // games whose picture is read anew
+    std::vector<std::optional<FileStamp>> stamps;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const std::string path = data_path(games[i]->folder, "screenshot.png");
+        FileStamp stamp;
+        const bool stamped = GetFileStamp(path, stamp);
+        auto it = s.by_path.find(path);
+        if (stamped && it != s.by_path.end() && it->second.stamp == stamp) {
+            it->second.scan = s.scan;
+            games[i]->image = it->second.image;
+            continue;
+        }
+        // A file without a stamp is read, and nothing is kept of it.
+        if (!stamped && it != s.by_path.end()) s.by_path.erase(it);
+        paths.push_back(path);
+        decode.push_back(i);
+        stamps.push_back(stamped ? std::optional<FileStamp>(stamp) : std::nullopt);
+    }
+    SetAutoCentreHandle(1);
+    std::vector<TImage> images = LoadImagesScaledToFit(paths, kScreenshotWidth, kScreenshotHeight, -1);
+    SetAutoCentreHandle(0);
+    for (std::size_t k = 0; k < decode.size(); ++k) {
+        games[decode[k]]->image = images[k];
+        if (stamps[k]) s.by_path.insert_or_assign(paths[k], Screenshot{*stamps[k], images[k], s.scan});
+    }
+}
 
 void end_screenshot_scan() {
     ScreenshotShelf& s = shelf();
@@ -108,6 +118,12 @@ std::string top_score_line(int score, const std::string& initials) {
 }
 
 std::shared_ptr<game_tag> read_game(const std::string& folder) {
+    auto g = read_game_files(folder);
+    if (g) read_screenshots({g});
+    return g;
+}
+
+std::shared_ptr<game_tag> read_game_files(const std::string& folder) {
     const std::string info_path = data_path(folder, "info.dat");
     const std::string shot_path = data_path(folder, "screenshot.png");
     const std::string score_path = data_path(folder, "hiscore.dat");
@@ -124,7 +140,6 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
     g->app_file = info.ReadLine();
     TIO::Close(info);
 
-    g->image = screenshot(shot_path);
 
     // Read as the game reads it: a short file gives the bytes it has.
     if (GetPathType(score_path) == PathType::File) {

@@ -255,6 +255,73 @@ TEST_F(DrawTest, PicturesLargerThanAskedAreScaledDownToFit) {
     fs::remove_all(dir);
 }
 
+// A list of pictures loaded at once comes out as each would alone, in the
+// list's order, with the mask colour, flags and handle in force at the call.
+TEST_F(DrawTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
+    fs::path dir = TempDir();
+    std::vector<std::string> paths;
+    for (int k = 0; k < 40; ++k) {
+        const std::string path = (dir / ("pic" + std::to_string(k) + ".png")).string();
+        paths.push_back(path);
+        if (k % 13 == 5) {
+            WriteBytes(path, {'n', 'o', 't'});
+            continue;
+        }
+        if (k % 13 == 6) continue;  // missing
+        // Sizes around the box, some to scale down; a band of the mask
+        // colour (0, 0, 40) in each.
+        const int w = 60 + 37 * k % 300, h = 40 + 23 * k % 250;
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                px[static_cast<std::size_t>(y) * w + x] =
+                    y < h / 4 ? 0xFF000028u : 0xFF000000u | static_cast<std::uint32_t>((x * 7 + k) % 256 << 16 | (y * 5) % 256 << 8 | k);
+            }
+        }
+        WriteBytes(path, drawtest::EncodePng(w, h, px));
+    }
+    SetMaskColour(0, 0, 40);
+    SetDefaultImageFlags(kMasked);
+    SetAutoCentreHandle(1);
+    const std::vector<TImage> batch = LoadImagesScaledToFit(paths, 200, 150);
+    SetAutoCentreHandle(0);
+    ASSERT_EQ(batch.size(), paths.size());
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        SCOPED_TRACE(paths[k]);
+        SetAutoCentreHandle(1);
+        const TImage alone = LoadImageScaledToFit(paths[k], 200, 150);
+        SetAutoCentreHandle(0);
+        ASSERT_EQ(static_cast<bool>(batch[k]), static_cast<bool>(alone));
+        if (!alone) {
+            EXPECT_TRUE(k % 13 == 5 || k % 13 == 6);
+            continue;
+        }
+        const int w = GetImageWidth(alone), h = GetImageHeight(alone);
+        ASSERT_EQ(GetImageWidth(batch[k]), w);
+        ASSERT_EQ(GetImageHeight(batch[k]), h);
+        EXPECT_LE(w, 200);
+        EXPECT_LE(h, 150);
+        EXPECT_EQ(ReadImagePixel(batch[k], w / 2, 0), 0u);  // the masked band
+        int differ = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) differ += ReadImagePixel(batch[k], x, y) != ReadImagePixel(alone, x, y);
+        }
+        EXPECT_EQ(differ, 0);
+    }
+    // Centred handles: drawn at (320, 240), the picture starts half its size
+    // up and to the left.
+    drawtest::Paint(0, 0, 0);
+    SetMaskColour(0, 0, 0);
+    const TImage& first = batch[0];
+    DrawImageFrame(first, 320, 240, 0);
+    const int left = 320 - GetImageWidth(first) / 2, bottom = 240 - GetImageHeight(first) / 2 + GetImageHeight(first) - 1;
+    EXPECT_NE(pt::ReadPixel(left, bottom), 0u);
+    EXPECT_EQ(pt::ReadPixel(left - 1, bottom), 0u);
+    EXPECT_EQ(pt::ReadPixel(left, bottom + 1), 0u);
+    EXPECT_TRUE(LoadImagesScaledToFit({}, 200, 150).empty());
+    fs::remove_all(dir);
+}
+
 TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     SetDefaultImageFlags(kMasked);
     SetAutoCentreHandle(1);
