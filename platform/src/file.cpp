@@ -432,6 +432,24 @@ int OpenRegularFile(const std::string& path) {
 
 }  // namespace
 
+namespace detail {
+
+int OpenFileToRead(const std::string& path) {
+    std::string name;
+    return IsEmbeddedName(path, name) ? -1 : OpenRegularFile(path);
+}
+
+bool ReadOpenFile(int fd, std::string& bytes, std::size_t max_bytes) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) > max_bytes || !ReadFd(fd, bytes, max_bytes)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t max_bytes) {
     std::string name;
     if (IsEmbeddedName(path, name)) {
