@@ -51,6 +51,17 @@ TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_heig
 // mask colour are those in force at the call. An empty list gives none.
 std::vector<TImage> LoadImagesScaledToFit(const std::vector<std::string>& paths, int max_width, int max_height,
                                           int flags = kDefaultImageFlags);
+// Starts reading and decoding the pictures (".png") and sounds (".ogg") at
+// `paths`, each on a thread of its own, while the program goes on with other
+// work such as opening its display. A later LoadImageResource or
+// TSound::Load of exactly the same path takes what was made (waiting for it
+// when it is not done yet) and gives what it would have given from the file
+// as the thread read it, soon after this call, under the mask colour, flags,
+// handle and loop flag in force at the load. A relative path names the file
+// in the current folder of this call. Each is taken once; another load of
+// the path reads the file again. Other names, and paths already waiting,
+// are left alone.
+void PrefetchMedia(const std::vector<std::string>& paths);
 TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);
 void SetAutoCentreHandle(int on);

@@ -105,6 +105,8 @@ void start_up() {
     configure_shell();
     skyraid_register_embedded();
     skyraid_register_icon();
+    // The media decode while the display opens.
+    prefetch_media();
     RegisterProgramIcon("icon.png");
     SetAppTitle("Skyraid 3D");
     load_settings();

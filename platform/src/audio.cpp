@@ -18,6 +18,7 @@
 #include "platform/file.h"
 #include "platform/src/internal.h"
 #include "platform/src/mixer.h"
+#include "platform/src/prefetch.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -384,7 +385,13 @@ void ShutDownAudio() { Au().Close(); }
 }  // namespace detail
 
 TSound TSound::Load(const std::string& path, int flags) {
-    auto s = LoadSound(path, (flags & 1) != 0);
+    std::shared_ptr<SoundData> s;
+    if (detail::TakePrefetchedSound(path, s)) {
+        // Not on any channel yet: the mixer has not seen it.
+        if (s) s->looped = (flags & 1) != 0;
+    } else {
+        s = LoadSound(path, (flags & 1) != 0);
+    }
     if (!s) return TSound();
     if (detail::TestMode()) {
         testing::SoundEvent e;

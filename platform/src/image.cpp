@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "platform/image.h"
 #include "platform/src/png_codec.h"
+#include "platform/src/prefetch.h"
 #include "platform/src/raster.h"
 #include "platform/src/internal.h"
 
@@ -156,7 +157,16 @@ TImage LoadImageResource(const std::string& path, int flags) {
     const LoadSettings with = CurrentLoadSettings(flags);
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    if (!DecodeFile(path, with, w, h, pixels)) return TImage();
+    detail::Picture ahead;
+    if (detail::TakePrefetchedPicture(path, ahead)) {
+        if (!ahead.ok) return TImage();
+        w = ahead.width;
+        h = ahead.height;
+        pixels = std::move(ahead.pixels);
+        if (with.flags & kMasked) ApplyMask(pixels, with.mask);
+    } else if (!DecodeFile(path, with, w, h, pixels)) {
+        return TImage();
+    }
     auto img = NewImage(w, h, 0, with.flags, with.auto_centre);
     img->frames.push_back(std::move(pixels));
     return TImage(std::move(img));

@@ -10,6 +10,9 @@
 #include <iterator>
 
 #include "draw_test_util.h"
+#include "ogg_tone.h"
+#include "platform/audio.h"
+#include "platform/src/mixer.h"
 
 using namespace platform;
 using drawtest::DrawTest;
@@ -319,6 +322,57 @@ TEST_F(DrawTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
     EXPECT_EQ(pt::ReadPixel(left - 1, bottom), 0u);
     EXPECT_EQ(pt::ReadPixel(left, bottom + 1), 0u);
     EXPECT_TRUE(LoadImagesScaledToFit({}, 200, 150).empty());
+    fs::remove_all(dir);
+}
+
+// Media read ahead are what a load of the same path would have read from
+// the folder they were asked for in, under the settings of the load; each
+// is taken once.
+TEST_F(DrawTest, MediaReadAheadAreTakenOnceAsTheLoadWouldGiveThem) {
+    const fs::path dir = TempDir();
+    const fs::path pic = dir / "Pic.png", tone = dir / "tone.ogg";
+    std::vector<std::uint32_t> px(8 * 6, 0xFF102030u);
+    px[0] = 0xFF000028u;  // a mask colour set only after the read ahead
+    WriteBytes(pic, drawtest::EncodePng(8, 6, px));
+    const std::string tone_bytes = ToneOgg(4410);
+    WriteBytes(tone, std::vector<unsigned char>(tone_bytes.begin(), tone_bytes.end()));
+    const fs::path old_folder = fs::current_path();
+    fs::current_path(dir);
+    PrefetchMedia({"pic.png", "tone.ogg", "notes.txt", "missing.png"});
+    fs::current_path(fs::temp_directory_path());  // read from where they were asked for
+
+    SetMaskColour(0, 0, 40);
+    SetAutoCentreHandle(1);
+    const TImage ahead = LoadImageResource("pic.png", kMasked);
+    SetAutoCentreHandle(0);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(GetImageWidth(ahead), 8);
+    EXPECT_EQ(ReadImagePixel(ahead, 0, 0), 0u);
+    EXPECT_EQ(ReadImagePixel(ahead, 7, 5), 0xFF102030u);
+    drawtest::Paint(0, 0, 0);
+    DrawImageFrame(ahead, 100, 100, 0);  // the handle of the load: centred
+    EXPECT_NE(pt::ReadPixel(96, 98), 0u);
+    EXPECT_EQ(pt::ReadPixel(96, 97), 0u);  // masked
+    EXPECT_EQ(pt::ReadPixel(95, 98), 0u);
+    EXPECT_FALSE(LoadImageResource("missing.png"));
+
+    const TSound sound = TSound::Load("tone.ogg", kSoundLooped);
+    ASSERT_TRUE(sound);
+    sound.get()->WaitDecoded();
+    const auto want = DecodeSound(tone_bytes, false, "want");
+    EXPECT_TRUE(sound.get()->looped);
+    EXPECT_EQ(sound.get()->frames.load(), want->frames.load());
+    EXPECT_TRUE(std::equal(want->samples.begin(), want->samples.end(), sound.get()->samples.begin()));
+
+    // Taken: the next load reads the file as it is.
+    std::vector<std::uint32_t> other(3 * 3, 0xFF405060u);
+    WriteBytes(pic, drawtest::EncodePng(3, 3, other));
+    fs::current_path(dir);
+    const TImage again = LoadImageResource("pic.png", kMasked);
+    EXPECT_EQ(GetImageWidth(again), 3);
+    EXPECT_EQ(ReadImagePixel(again, 0, 0), 0xFF405060u);
+    fs::current_path(old_folder);
+    SetMaskColour(0, 0, 0);
     fs::remove_all(dir);
 }
 
