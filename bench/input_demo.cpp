@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     int effects = 0;
     int virtual_pad = -1;
     for (;;) {
-        if (CloseRequested() || KeyPressCount(27)) break;
+        if (CloseRequested() || KeyPressCount(kKeyEscape)) break;
         for (int c = NextTypedChar(); c != 0; c = NextTypedChar()) {
             if (c == 8) {
                 if (!typed.empty()) typed.pop_back();
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                 typed += StringFromCharCode(c);
             }
         }
-        if (KeyPressCount(32) || MouseClickCount(1) || PadButtonPressCount(0, 0)) {
+        if (KeyPressCount(kKeySpace) || MouseClickCount(kMouseLeft) || PadButtonPressCount(kPadSouth, 0)) {
             TChannel c = TSound::Cue(effect);
             c.SetVolume(0.8f);
             c.SetPaused(0);
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (virtual_pad >= 0) {
             testing::SetPadAxis(virtual_pad, 0, static_cast<float>(IsKeyHeld('L') - IsKeyHeld('J')));
             testing::SetPadAxis(virtual_pad, 1, static_cast<float>(IsKeyHeld('K') - IsKeyHeld('I')));
-            testing::SetPadButton(virtual_pad, 0, IsKeyHeld('U') != 0);
+            testing::SetPadButton(virtual_pad, kPadSouth, IsKeyHeld('U') != 0);
         }
         if (KeyPressCount('V')) {
             music_volume = music_volume >= 1.0f ? 0.0f : music_volume + 0.25f;
@@ -123,12 +123,13 @@ int main(int argc, char** argv) {
         line("Keys held: " + held);
         line("Typed: " + typed + "_");
         line("Pointer: " + StringFromInt(PointerX()) + ", " + StringFromInt(PointerY()) + "  buttons: " +
-             StringFromInt(IsMouseButtonHeld(1)) + StringFromInt(IsMouseButtonHeld(2)) + StringFromInt(IsMouseButtonHeld(3)));
+             StringFromInt(IsMouseButtonHeld(kMouseLeft)) + StringFromInt(IsMouseButtonHeld(kMouseRight)) +
+             StringFromInt(IsMouseButtonHeld(kMouseMiddle)));
         int pads = CountGamePads();
         line("Pads: " + StringFromInt(pads));
         for (int p = 0; p < pads && p < 2; ++p) {
             std::string buttons;
-            for (int b = 0; b < 8; ++b) buttons += StringFromInt(IsPadButtonHeld(b, p));
+            for (int b = kPadSouth; b <= kPadStart; ++b) buttons += StringFromInt(IsPadButtonHeld(b, p));
             line("  pad " + StringFromInt(p) + ": x " + StringFromFloat(PadAxisX(p)) + " y " +
                  StringFromFloat(PadAxisY(p)) + " buttons " + buttons);
         }

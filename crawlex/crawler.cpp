@@ -5,6 +5,7 @@
 #include "crawlex/mushroom.h"
 #include "crawlex/particles.h"
 #include "crawlex/player.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 #include "shell/shell.h"
@@ -15,14 +16,6 @@ using namespace platform;
 
 namespace {
 
-// Frames of img_tiles.
-constexpr int kShipTile = 8;
-constexpr int kShotTile = 10;
-constexpr int kMushroomTile = 25;
-constexpr int kHeadTile = 26;
-constexpr int kHeadSecondTile = 27;
-constexpr int kBodyTile = 28;
-constexpr int kLegsTile = 29;
 
 // Walls and the rows where the crawler turns between descending and climbing.
 constexpr int kLeftWall = 175;
@@ -112,25 +105,25 @@ static void grid_step(crawlex_tag& s) {
     // Mushrooms in index order, each seeing the heading the earlier ones left.
     for (const auto& mp : mushrooms) {
         const mushroom_tag& m = *mp;
-        if (m.img < 11 || m.img > 17) continue;
+        if (!sheet::mushroom_stands(m.img)) continue;
         if (s.rot != 180) {
-            if (s.rot == 90 && overlap(s.x + 10, s.y, kBodyTile, m.x, m.y, kMushroomTile)) {
+            if (s.rot == 90 && overlap(s.x + 10, s.y, sheet::kBody, m.x, m.y, sheet::kMushShape)) {
                 s.rot = 180;
                 s.phdir = 270;
-            } else if (s.rot == 270 && overlap(s.x - 10, s.y, kBodyTile, m.x, m.y, kMushroomTile)) {
+            } else if (s.rot == 270 && overlap(s.x - 10, s.y, sheet::kBody, m.x, m.y, sheet::kMushShape)) {
                 s.rot = 180;
                 s.phdir = 90;
             }
         }
         // About to drop onto a mushroom: run on sideways instead.
-        if (s.rot == 180 && overlap(s.x, s.y + 10, kBodyTile, m.x, m.y, kMushroomTile)) s.rot = s.phdir;
+        if (s.rot == 180 && overlap(s.x, s.y + 10, sheet::kBody, m.x, m.y, sheet::kMushShape)) s.rot = s.phdir;
     }
 }
 
 // A shot of `p` that overlaps the segment removes it and is used up.
 static void shot_hit(crawlex_tag& s, player_tag& p) {
     if (p.shoot == 0) return;
-    if (!overlap(s.x, s.y, kBodyTile, p.shotx, p.shoty, kShotTile)) return;
+    if (!overlap(s.x, s.y, sheet::kBody, p.shotx, p.shoty, sheet::kShot)) return;
     p.shoot = 0;
     p.score += (s.head ? 100 : 25) * stage;
     play_sfx(snd_thump);
@@ -143,7 +136,7 @@ static void ship_hit(crawlex_tag& s, player_tag& p) {
     if (p.state != 1 || s.y < kShipZoneTop) return;
     const int px = TruncateToInt(p.x);
     const int py = TruncateToInt(p.y);
-    if (!overlap(s.x, s.y, kBodyTile, px, py, kShipTile)) return;
+    if (!overlap(s.x, s.y, sheet::kBody, px, py, sheet::kShip)) return;
     p.lives -= 1;
     p.state = 0;
     play_sfx(snd_explode);
@@ -172,9 +165,9 @@ int crawlex_tag::update() {
         const auto eye = static_cast<float>(holo);
         set_colour(crawl_col_a);
         draw->sip(kMaskBlend, 1.0f, static_cast<float>(rot), 1.0f, 1.0f);
-        draw->i3d(img_tiles, fx, fy, head ? kHeadTile : kBodyTile, eye, 0, 1);
+        draw->i3d(img_tiles, fx, fy, head ? sheet::kHeadA : sheet::kBody, eye, 0, 1);
         set_colour(crawl_col_b);
-        draw->i3d(img_tiles, fx, fy, head ? kHeadSecondTile : kLegsTile + fctr, eye, 0, 1);
+        draw->i3d(img_tiles, fx, fy, head ? sheet::kHeadB : sheet::kLegs1 + fctr, eye, 0, 1);
         draw->sip(kMaskBlend, 1.0f, 0.0f, 1.0f, 1.0f);
     }
 

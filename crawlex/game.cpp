@@ -30,10 +30,8 @@ void pointer_to_menu_centre() { TSystemDriver::MoveMouse(320, 260); }
 
 void build_menu_texts() {
     onoff_labels = {"Off", "On"};
-    volume_labels = {"Off", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "Max"};
     menu_items = {"Start Game",        "3D Graphics: ", "Hologram Intensity: ", "Retro line FX: ",
                   "2 Player Versus: ", "Sound Volume: ", "Music Volume: ",      "Exit Game"};
-    mode_labels = {"Off", "M\\G", "R\\G", "R\\C", "R\\B"};
 }
 
 }  // namespace
@@ -145,7 +143,8 @@ int check_keys() {
     }
     // Pause toggle: Space, or the third button of pad 0 or pad 1. The counts
     // are asked in this order; the first non-zero one ends the asking.
-    if (KeyPressCount(kKeySpace) != 0 || PadButtonPressCount(2, 0) != 0 || PadButtonPressCount(2, 1) != 0) {
+    if (KeyPressCount(kKeySpace) != 0 || PadButtonPressCount(kPadWest, 0) != 0 ||
+        PadButtonPressCount(kPadWest, 1) != 0) {
         if (game_state == kStatePlay) {
             game_state = kStatePause;
             GrabImageFromScreen(img_screen, 0, 0, 0);
@@ -176,7 +175,8 @@ void bonus_count_frame() {
             // A white silhouette over the damaged mushroom.
             draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
             SetDrawColour(255, 255, 255);
-            draw->i3d(img_tiles, static_cast<float>(m.x), static_cast<float>(m.y), 25, static_cast<float>(holo), 0, 1);
+            draw->i3d(img_tiles, static_cast<float>(m.x), static_cast<float>(m.y), sheet::kMushShape,
+                      static_cast<float>(holo), 0, 1);
             bonus_tick += 1;
             if (bonus_tick == 1) {
                 play_sfx(snd_shroom);
@@ -186,7 +186,7 @@ void bonus_count_frame() {
             if (bonus_tick == 4) {
                 bonus_tick = 0;
                 m.hit = 0;
-                m.img = 11;
+                m.img = sheet::kMushA;
                 bonus_index += 1;
             }
         } else {

@@ -45,9 +45,7 @@ platform::TSound snd_flea, snd_p1shot, snd_p2shot, snd_bonus, snd_shroom, snd_th
 platform::TSound snd_explode, snd_spider, snd_x1life, snd_scorpion, snd_stage, snd_mosquito;
 
 std::array<std::string, 2> onoff_labels;
-std::array<std::string, 11> volume_labels;
 std::array<std::string, 8> menu_items;
-std::array<std::string, 5> mode_labels;
 std::string version_line = "v1.1 - a Brindle Arcade game";
 
 }  // namespace crawlex

@@ -9,7 +9,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/list.h"
-#include "shell/shell.h"
+#include "shell/game_names.h"
 
 namespace crawlex {
 
@@ -29,45 +29,8 @@ inline constexpr int kStateGameOver = 5;
 inline constexpr int kMushroomCount = 90;
 inline constexpr int kInsectCount = 4;
 
-// What the game shares with the common game shell, under the same names:
-// 3D mode and eye offset, retro option, settings, pad calibration, menu
-// pointer, volumes, music channel, best score, quit flag, drawing object.
-using shell::bndraw_tag;
-using shell::draw;
-using shell::g_dpth;
-using shell::gfx_depth;
-using shell::gp1_d;
-using shell::gp1_l;
-using shell::gp1_r;
-using shell::gp1_u;
-using shell::gp_d;
-using shell::gp_l;
-using shell::gp_r;
-using shell::gp_u;
-using shell::hiscore;
-using shell::holo;
-using shell::menu_x;
-using shell::menu_y;
-using shell::mode_3d;
-using shell::music_channel;
-using shell::music_volume;
-using shell::quit_flag;
-using shell::retro_fx;
-using shell::sfx_volume;
-using shell::windowed;
-
-// The shell's operations.
-using shell::draw_scan_lines;
-using shell::load_save_3d_mode;
-using shell::load_save_hiscore;
-using shell::load_settings;
-using shell::open_display;
-using shell::pad_pointer;
-using shell::pause_when_suspended;
-using shell::play_music;
-using shell::play_sfx;
-using shell::present_frame;
-using shell::show_logo;
+// The shell's shared state and operations, under the shell's names.
+using namespace shell::game_names;
 
 // Game flow and options.
 extern int game_state;
@@ -111,9 +74,7 @@ extern platform::TSound snd_explode, snd_spider, snd_x1life, snd_scorpion, snd_s
 
 // Menu texts.
 extern std::array<std::string, 2> onoff_labels;
-extern std::array<std::string, 11> volume_labels;
 extern std::array<std::string, 8> menu_items;
-extern std::array<std::string, 5> mode_labels;
 extern std::string version_line;
 
 }  // namespace crawlex

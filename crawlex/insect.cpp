@@ -4,6 +4,7 @@
 #include "crawlex/globals.h"
 #include "crawlex/particles.h"
 #include "crawlex/player.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 #include "shell/shell.h"
@@ -33,11 +34,8 @@ constexpr KindInfo kKinds[kInsectCount] = {
     {6, 400, 50, 500, 9},   // mosquito
 };
 
-// Frames of img_tiles used for hit tests: the insect's 10x10 box, the ship
-// and the shot.
-constexpr int kBoxTile = 0;
-constexpr int kShipTile = 8;
-constexpr int kShotTile = 10;
+// An insect is hit as a 10x10 box, the left border edge's tile.
+constexpr int kBoxTile = sheet::kEdgeLeft;
 
 constexpr int kMaxLives = 12;
 
@@ -182,7 +180,7 @@ bool box_overlaps(int px, int py, int frame, int ix, int iy) {
 // A shot that hits the insect ends its run and rewards the player; the shot
 // itself flies on.
 void shot_hit(insect_tag& in, player_tag& p, int ix, int iy) {
-    if (p.shoot == 0 || !box_overlaps(p.shotx, p.shoty, kShotTile, ix, iy)) return;
+    if (p.shoot == 0 || !box_overlaps(p.shotx, p.shoty, sheet::kShot, ix, iy)) return;
     in.state = 0;
     if (in.typ == kScorpion) {
         p.lives += 1;
@@ -203,7 +201,7 @@ void ship_hit(insect_tag& in, player_tag& p, int ix, int iy) {
     if (p.state != 1 || iy < 410) return;
     const int px = TruncateToInt(p.x);
     const int py = TruncateToInt(p.y);
-    if (!box_overlaps(px, py, kShipTile, ix, iy)) return;
+    if (!box_overlaps(px, py, sheet::kShip, ix, iy)) return;
     p.lives -= 1;
     p.state = 0;
     play_sfx(snd_explode);

@@ -6,6 +6,8 @@
 #include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
+#include "shell/score.h"
+#include "shell/sheet.h"
 
 namespace crawlex {
 
@@ -22,17 +24,13 @@ void draw_spare_ships(int lives, int x0, int step, int own, int other) {
     for (int i = 0; i < lives - 1; ++i) {
         float x = static_cast<float>(x0 + step * i);
         set_colour(own);
-        draw->i3d(img_tiles, x, 472, 8, static_cast<float>(holo), 0, 1);
+        draw->i3d(img_tiles, x, 472, sheet::kShip, static_cast<float>(holo), 0, 1);
         set_colour(other);
-        draw->i3d(img_tiles, x, 472, 9, static_cast<float>(holo), 0, 1);
+        draw->i3d(img_tiles, x, 472, sheet::kShipTrim, static_cast<float>(holo), 0, 1);
     }
 }
 
 }  // namespace
-
-std::string score_text(const std::string& prefix, int score) {
-    return prefix + (score >= 10 ? "" : "0") + StringFromInt(score);
-}
 
 int load_media() {
     font = TImageFont::Load("incbin::fonts\\joystix.ttf", 12, kFontSmooth);
@@ -42,14 +40,7 @@ int load_media() {
     img_pointer = LoadImageResource("incbin::graphx\\pointer.png", kDefaultImageFlags);
     TImage sheet = LoadImageResource("incbin::graphx\\crawlex_01.png", kDefaultImageFlags);
 
-    // Cut the frames out of the sheet by drawing it and grabbing the back
-    // buffer; the next frame clears what is left there.
-    ClearBackBuffer();
-    SetDrawColour(255, 255, 255);
-    SetDrawAlpha(1.0f);
-    SetBlendMode(kMaskBlend);
-    SetDrawTransform(0, 1, 1);
-    DrawImageFrame(sheet, 0, 0, 0);
+    shell::lay_out_sheet(sheet);
     GrabImageFromScreen(img_logo, sheet::kLogoX, sheet::kLogoY, 0);
     for (int i = 0; i < sheet::kTileFrames; ++i) GrabImageFromScreen(img_tiles, sheet::tile_x(i), sheet::kTileY, i);
     for (int i = 0; i < sheet::kInsectFrames; ++i)
@@ -93,17 +84,17 @@ int draw_playfield() {
     SetDrawColour(255, 255, 255);
     draw->sip(kMaskBlend, 1.0f, 0, 1.0f, 1.0f);
     for (int y = 30; y <= 450; y += 10) {
-        draw->i3d(img_tiles, 165, static_cast<float>(y), 0, eye, 0, 2);
-        draw->i3d(img_tiles, 475, static_cast<float>(y), 4, eye, 0, 2);
+        draw->i3d(img_tiles, 165, static_cast<float>(y), sheet::kEdgeLeft, eye, 0, 2);
+        draw->i3d(img_tiles, 475, static_cast<float>(y), sheet::kEdgeRight, eye, 0, 2);
     }
     for (int x = 175; x <= 465; x += 10) {
-        draw->i3d(img_tiles, static_cast<float>(x), 20, 2, eye, 0, 2);
-        draw->i3d(img_tiles, static_cast<float>(x), 460, 6, eye, 0, 2);
+        draw->i3d(img_tiles, static_cast<float>(x), 20, sheet::kEdgeTop, eye, 0, 2);
+        draw->i3d(img_tiles, static_cast<float>(x), 460, sheet::kEdgeBottom, eye, 0, 2);
     }
-    draw->i3d(img_tiles, 165, 20, 1, eye, 0, 2);
-    draw->i3d(img_tiles, 475, 20, 3, eye, 0, 2);
-    draw->i3d(img_tiles, 165, 460, 5, eye, 0, 2);
-    draw->i3d(img_tiles, 475, 460, 7, eye, 0, 2);
+    draw->i3d(img_tiles, 165, 20, sheet::kCornerTopLeft, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 20, sheet::kCornerTopRight, eye, 0, 2);
+    draw->i3d(img_tiles, 165, 460, sheet::kCornerBottomLeft, eye, 0, 2);
+    draw->i3d(img_tiles, 475, 460, sheet::kCornerBottomRight, eye, 0, 2);
     return 0;
 }
 
@@ -112,12 +103,12 @@ int draw_hud() {
     text_colour();
     draw->sip(kAlphaBlend, 1.0f, 0, 1.0f, 1.0f);
 
-    draw->t3d(score_text("1up ", p1->score), 172, 0, eye, 0, 2);
+    draw->t3d(shell::score_text("1up ", p1->score), 172, 0, eye, 0, 2);
 
-    std::string best = score_text("", hiscore);
+    std::string best = shell::score_text("", hiscore);
     draw->t3d(best, static_cast<float>(320 - MeasureTextWidth(best) / 2), 0, eye, 0, 2);
 
-    std::string second = score_text("2up ", p2->score);
+    std::string second = shell::score_text("2up ", p2->score);
     draw->t3d(second, static_cast<float>(468 - MeasureTextWidth(second)), 0, eye, 0, 2);
 
     if (game_state != kStatePlay) return 0;

@@ -1,7 +1,6 @@
 // Crawlex media (font, pictures, sounds), the playfield behind every frame
 // and the score line on top of it.
 #pragma once
-#include <string>
 
 namespace crawlex {
 
@@ -13,9 +12,5 @@ int draw_playfield();
 // Scores, best score, spare ships and, in versus, "Game Over" of a player
 // who is out.
 int draw_hud();
-
-// A score of the score line: the prefix ("1up ", "2up " or "") and the
-// score, with a 0 in front of scores below 10 ("1up 05").
-std::string score_text(const std::string& prefix, int score);
 
 }  // namespace crawlex

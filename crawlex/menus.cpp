@@ -4,6 +4,7 @@
 #include "crawlex/player.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
+#include "shell/menu.h"
 #include "shell/shell.h"
 
 namespace crawlex {
@@ -15,25 +16,11 @@ namespace {
 constexpr int kItemTop = 260;
 constexpr int kItemStep = 20;
 
-// A label by index; a value that no label exists for (for instance a 3D mode
-// from a foreign 3D-mode file) is shown as its number.
-template <std::size_t N>
-std::string label(const std::array<std::string, N>& labels, int index) {
-    if (index >= 0 && index < static_cast<int>(N)) return labels[static_cast<std::size_t>(index)];
-    return StringFromInt(index);
-}
+// A value no label exists for (a 3D mode from a foreign 3D-mode file, say)
+// shows as its number.
+constexpr shell::Unlabelled kUnlabelled = shell::Unlabelled::Number;
 
 void pointer_to_start_item() { TSystemDriver::MoveMouse(320, 260); }
-
-// One step of a volume option: +1 level and +0.1, past 10 back to Off.
-void step_volume(int& level, float& volume) {
-    level += 1;
-    volume += 0.1f;
-    if (level > 10) {
-        level = 0;
-        volume = 0.0f;
-    }
-}
 
 void choose(int item) {
     const bool paused = game_state == kStatePause;
@@ -43,9 +30,7 @@ void choose(int item) {
             if (!paused) player_tag::reset(1);
             break;
         case 1:
-            mode_3d += 1;
-            if (mode_3d > 4 || mode_3d < 0) mode_3d = 0;
-            load_save_3d_mode(0);
+            shell::step_mode_3d();
             play_sfx(snd_thump);
             break;
         case 2:
@@ -67,11 +52,11 @@ void choose(int item) {
             }
             break;
         case 5:
-            step_volume(sfx_level, sfx_volume);
+            shell::step_volume(sfx_level, sfx_volume);
             play_sfx(snd_p1shot);
             break;
         case 6:
-            step_volume(music_level, music_volume);
+            shell::step_volume(music_level, music_volume);
             music_channel.SetVolume(music_volume);
             break;
         case 7:
@@ -100,12 +85,12 @@ std::string menu_item_text(int i) {
     const bool paused = game_state == kStatePause;
     switch (i) {
         case 0: return paused ? "Resume Game" : menu_items[0];
-        case 1: return menu_items[1] + label(mode_labels, mode_3d);
+        case 1: return menu_items[1] + shell::label(mode_labels, mode_3d, kUnlabelled);
         case 2: return menu_items[2] + StringFromInt(holo);
-        case 3: return menu_items[3] + label(onoff_labels, retro_fx);
-        case 4: return menu_items[4] + label(onoff_labels, versus);
-        case 5: return menu_items[5] + label(volume_labels, sfx_level);
-        case 6: return menu_items[6] + label(volume_labels, music_level);
+        case 3: return menu_items[3] + shell::label(onoff_labels, retro_fx, kUnlabelled);
+        case 4: return menu_items[4] + shell::label(onoff_labels, versus, kUnlabelled);
+        case 5: return menu_items[5] + shell::label(volume_labels, sfx_level, kUnlabelled);
+        case 6: return menu_items[6] + shell::label(volume_labels, music_level, kUnlabelled);
         case 7: return paused ? "Quit This Game" : menu_items[7];
         default: return "";
     }
@@ -145,7 +130,7 @@ int title_menu() {
         draw->t3d(text, 320, static_cast<float>(kItemTop + kItemStep * i), offset, 1, 2);
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) {
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) {
         choose(selected);
         ClearKeyStates();
         ClearMouseStates();
@@ -174,8 +159,8 @@ int game_over() {
     }
 
     if (gameover_tmr > 100) {
-        if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0 ||
-            PadButtonPressCount(0, 1) != 0) {
+        if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0 ||
+            PadButtonPressCount(kPadSouth, 0) != 0 || PadButtonPressCount(kPadSouth, 1) != 0) {
             gameover_tmr = 500;
         }
     }

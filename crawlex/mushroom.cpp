@@ -4,6 +4,7 @@
 #include "crawlex/globals.h"
 #include "crawlex/particles.h"
 #include "crawlex/player.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 #include "shell/shell.h"
@@ -14,19 +15,12 @@ using namespace platform;
 
 namespace {
 
-// Frames of img_tiles.
-constexpr int kShotTile = 10;
-constexpr int kIntactTile = 11;
-constexpr int kLastLiveTile = 17;
-constexpr int kSecondLayer = 7;  // second-layer frame = first-layer frame + 7
-constexpr int kSilhouetteTile = 25;
-
 // A shot of `p` that overlaps the mushroom's silhouette damages it one step
 // and is used up. The shot is tested 5 pixels above its recorded position.
 void apply_shot(mushroom_tag& m, player_tag& p) {
     if (p.shoot == 0) return;
-    if (!ImagesOverlap(img_tiles, static_cast<float>(p.shotx), static_cast<float>(p.shoty - 5), kShotTile, img_tiles,
-                       static_cast<float>(m.x), static_cast<float>(m.y), kSilhouetteTile))
+    if (!ImagesOverlap(img_tiles, static_cast<float>(p.shotx), static_cast<float>(p.shoty - 5), sheet::kShot, img_tiles,
+                       static_cast<float>(m.x), static_cast<float>(m.y), sheet::kMushShape))
         return;
     m.img += 1;
     m.hit += 1;
@@ -49,7 +43,7 @@ int mushroom_tag::new_patch() {
         int c = TruncateToInt(RandomBetween(1.0f, 29.0f));
         int r = TruncateToInt(RandomBetween(36.0f, 0.0f));
         m->hit = 0;
-        m->img = kIntactTile;
+        m->img = sheet::kMushA;
         m->x = 175 + 10 * c;
         m->y = 50 + 10 * r;
     }
@@ -71,7 +65,7 @@ int mushroom_tag::new_patch() {
 }
 
 int mushroom_tag::update() {
-    if (img < kIntactTile || img > kLastLiveTile) return 0;
+    if (!sheet::mushroom_stands(img)) return 0;
     const auto fx = static_cast<float>(x);
     const auto fy = static_cast<float>(y);
     const auto eye = static_cast<float>(holo);
@@ -79,7 +73,7 @@ int mushroom_tag::update() {
     set_colour(mush_col_a);
     draw->i3d(img_tiles, fx, fy, img, eye, 0, 1);
     set_colour(mush_col_b);
-    draw->i3d(img_tiles, fx, fy, img + kSecondLayer, eye, 0, 1);
+    draw->i3d(img_tiles, fx, fy, img + (sheet::kMushB - sheet::kMushA), eye, 0, 1);
     apply_shot(*this, *p1);
     apply_shot(*this, *p2);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "crawlex/colours.h"
 #include "crawlex/globals.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 
@@ -28,7 +29,7 @@ int particle_tag::update() {
     set_colour(clrid);
     draw->sip(kLightBlend, 1.0f, 0, sc, sc);
     // Above the top border a particle keeps flying but is not drawn.
-    if (y > 30) draw->i3d(img_tiles, x, y, 28, static_cast<float>(holo), 0, 2);
+    if (y > 30) draw->i3d(img_tiles, x, y, sheet::kBody, static_cast<float>(holo), 0, 2);
     x += xstp;
     y += ystp;
     ystp += 0.1f;

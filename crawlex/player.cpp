@@ -6,6 +6,7 @@
 #include "crawlex/globals.h"
 #include "crawlex/insect.h"
 #include "crawlex/mushroom.h"
+#include "crawlex/sheet.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
 #include "shell/shell.h"
@@ -45,7 +46,8 @@ void move_shot(player_tag& p, int colour) {
     if (p.shoot != 1) return;
     p.shoty -= 15;
     set_colour(colour);
-    draw->i3d(img_tiles, static_cast<float>(p.shotx), static_cast<float>(p.shoty), 10, static_cast<float>(holo), 0, 1);
+    draw->i3d(img_tiles, static_cast<float>(p.shotx), static_cast<float>(p.shoty), sheet::kShot,
+              static_cast<float>(holo), 0, 1);
     if (p.shoty < 30) p.shoot = 0;
 }
 
@@ -53,9 +55,9 @@ void move_shot(player_tag& p, int colour) {
 void draw_ship(const player_tag& p, int own, int other) {
     const float eye = static_cast<float>(holo);
     set_colour(own);
-    draw->i3d(img_tiles, p.x, p.y, 8, eye, 0, 1);
+    draw->i3d(img_tiles, p.x, p.y, sheet::kShip, eye, 0, 1);
     set_colour(other);
-    draw->i3d(img_tiles, p.x, p.y, 9, eye, 0, 1);
+    draw->i3d(img_tiles, p.x, p.y, sheet::kShipTrim, eye, 0, 1);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ int player_tag::get_inputs() {
         if (other.x > 465) other.x = 465;
         if (other.y < 410) other.y = 410;
         if (other.y > 450) other.y = 450;
-        if (PadButtonPressCount(0, 1) != 0) fire(other, snd_p2shot);
+        if (PadButtonPressCount(kPadSouth, 1) != 0) fire(other, snd_p2shot);
         right_limit = 315;
     } else {
         pad_pointer();
@@ -114,7 +116,7 @@ int player_tag::get_inputs() {
         if (KeyPressCount(kKeyLeftControl) != 0 || MouseClickCount(kMouseLeft) != 0) fire(*this, snd_p1shot);
         right_limit = 465;
     }
-    if (PadButtonPressCount(0, 0) != 0) fire(*this, snd_p1shot);
+    if (PadButtonPressCount(kPadSouth, 0) != 0) fire(*this, snd_p1shot);
 
     if (y < 410) {
         y = 410;
@@ -149,10 +151,10 @@ int player_tag::flush_inputs() {
     do {
         if (n > 0) n -= 1;
         if (IsMouseButtonHeld(kMouseLeft) != 0 || MouseClickCount(kMouseLeft) != 0) n += 1;
-        if (IsPadButtonHeld(0, 0) != 0 || IsPadButtonHeld(1, 0) != 0) n += 1;
-        if (PadButtonPressCount(0, 0) != 0 || PadButtonPressCount(1, 0) != 0) n += 1;
-        if (IsPadButtonHeld(0, 1) != 0 || IsPadButtonHeld(1, 1) != 0) n += 1;
-        if (PadButtonPressCount(0, 1) != 0 || PadButtonPressCount(1, 1) != 0) n += 1;
+        if (IsPadButtonHeld(kPadSouth, 0) != 0 || IsPadButtonHeld(kPadEast, 0) != 0) n += 1;
+        if (PadButtonPressCount(kPadSouth, 0) != 0 || PadButtonPressCount(kPadEast, 0) != 0) n += 1;
+        if (IsPadButtonHeld(kPadSouth, 1) != 0 || IsPadButtonHeld(kPadEast, 1) != 0) n += 1;
+        if (PadButtonPressCount(kPadSouth, 1) != 0 || PadButtonPressCount(kPadEast, 1) != 0) n += 1;
         ClearKeyStates();
         ClearMouseStates();
     } while (n != 0 && static_cast<unsigned>(MillisecondClock()) - start < static_cast<unsigned>(kMaxFlushMillis));

@@ -22,11 +22,31 @@ constexpr int insect_x(int i) { return 1 + 21 * i; }
 constexpr int kLogoX = 1, kLogoY = 37;
 constexpr int kLogoWidth = 266, kLogoHeight = 98;
 
-// Tile frames that the code names.
+// A mushroom has kMushSteps looks, from intact to most damaged, each drawn
+// in two layers.
+constexpr int kMushSteps = 7;
+
+// The tile frames.
 enum Tile {
-    kEdgeLeft = 0, kShip = 8, kShipTrim = 9, kShot = 10, kMushA = 11, kMushB = 18,
-    kMushShape = 25, kHeadA = 26, kHeadB = 27, kBody = 28, kLegs1 = 29, kLegs2 = 30
+    // The play field's border; kEdgeLeft is also an insect's 10x10 hit box.
+    kEdgeLeft = 0, kCornerTopLeft = 1, kEdgeTop = 2, kCornerTopRight = 3,
+    kEdgeRight = 4, kCornerBottomLeft = 5, kEdgeBottom = 6, kCornerBottomRight = 7,
+    // The ship (also its hit shape) and its trim, drawn in the other
+    // player's colour; a shot.
+    kShip = 8, kShipTrim = 9, kShot = 10,
+    // A mushroom's first layer, intact (kMushA) to most damaged (kMushA +
+    // kMushSteps - 1); its second layer, the same steps from kMushB; its
+    // silhouette, the hit shape of every step.
+    kMushA = 11, kMushB = 18, kMushShape = 25,
+    // A crawler's head in two layers, its body (also every segment's hit
+    // shape and the particles' picture) and the body's legs in two steps.
+    kHeadA = 26, kHeadB = 27, kBody = 28, kLegs1 = 29, kLegs2 = 30
 };
+static_assert(kMushB == kMushA + kMushSteps && kMushShape == kMushB + kMushSteps && kLegs2 + 1 == kTileFrames);
+
+// Whether a mushroom's frame is one of its standing looks (not yet shot
+// away, nor a removed one).
+constexpr bool mushroom_stands(int frame) { return frame >= kMushA && frame < kMushA + kMushSteps; }
 
 // The tint colours of colour ids 1 to 5: red, green, blue, magenta, yellow.
 struct Tint {

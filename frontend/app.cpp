@@ -18,6 +18,9 @@ using namespace platform;
 
 namespace {
 
+// The arcade's version: in the window's title and on the status line.
+constexpr const char* kVersion = "v1.19";
+
 void build_tables() {
     vol_table.clear();
     for (int i = 0; i < kVolumeSteps; ++i) vol_table.push_back(static_cast<float>(i) / 10.0f);
@@ -28,7 +31,7 @@ void build_tables() {
                    "Save Settings And Quit"};
     letters.clear();
     for (char c = 'A'; c <= 'Z'; ++c) letters.emplace_back(1, c);
-    version_line = "v1.19 - Brindle Arcade - Games, Music and Art Made In-House";
+    version_line = std::string(kVersion) + " - Brindle Arcade - Games, Music and Art Made In-House";
 }
 
 // The screen the previous frame showed; none while a game ran.
@@ -82,7 +85,7 @@ void check_config_folder() {
 
 void start_up() {
     register_embedded_files();
-    SetAppTitle("Brindle Arcade - v1.19");
+    SetAppTitle(std::string("Brindle Arcade - ") + kVersion);
     check_config_folder();
     start_dir = GetCurrentFolder();
 

@@ -18,9 +18,6 @@ namespace {
 // The buttons of the bar, as indexes into button_labels.
 enum Button { kPlay = 0, kGames = 1, kInfo = 2, kDelete = 3, kMenu = 4, kNoButton = -1 };
 
-// The pad buttons with a name (0 south to 7 start), the ones any screen reads.
-constexpr int kNamedPadButtons = 8;
-
 // The game of the latest start: its folder and the best score it had then,
 // and why it could not start (empty when it did).
 std::string started_folder;
@@ -126,12 +123,12 @@ void draw_labels(int active, int hovered, bool caption_hot) {
 // arrows, which is dropped as Left and Right are; nothing else runs in the
 // frame in which a game was started.
 void handle_input() {
-    if (KeyPressCount(kKeyLeft) != 0 || PadButtonPressCount(6, 0) != 0) scroll_previous();
-    if (KeyPressCount(kKeyRight) != 0 || PadButtonPressCount(7, 0) != 0) scroll_next();
+    if (KeyPressCount(kKeyLeft) != 0 || PadButtonPressCount(kPadBack, 0) != 0) scroll_previous();
+    if (KeyPressCount(kKeyRight) != 0 || PadButtonPressCount(kPadStart, 0) != 0) scroll_next();
     // Right after the initials entry, Space and Enter were meant for it.
     if (start_hold_frames > 0 && KeyPressCount(kKeySpace) == 0) KeyPressCount(kKeyEnter);
     if (scroll_frames != 0) {
-        if (in_game_select() && MouseClickCount(kMouseLeft) == 0) PadButtonPressCount(0, 0);
+        if (in_game_select() && MouseClickCount(kMouseLeft) == 0) PadButtonPressCount(kPadSouth, 0);
         return;
     }
 
@@ -140,14 +137,14 @@ void handle_input() {
     }
 
     const int button = in_screenshot() ? kPlay : hovered_button();
-    if (MouseClickCount(kMouseRight) != 0 || PadButtonPressCount(1, 0) != 0) {
+    if (MouseClickCount(kMouseRight) != 0 || PadButtonPressCount(kPadEast, 0) != 0) {
         if (button == kPlay && current_game()) {
             play_sfx(click_sound);
             game_state = kStateResetConfirm;
         }
     }
 
-    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(0, 0) == 0) return;
+    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(kPadSouth, 0) == 0) return;
     if (!in_screenshot() && in_game_select()) {
         if (pointer_in(22, 404, 84, 434)) scroll_previous();
         if (pointer_in(180, 404, 242, 434)) scroll_next();
@@ -208,7 +205,8 @@ void drop_pending_presses() {
     while (NextTypedChar() != 0) {
     }
     ClearMouseStates();
-    for (int button = 0; button < kNamedPadButtons; ++button) PadButtonPressCount(button, 0);
+    // The pad buttons any screen reads, south to start.
+    for (int button = kPadSouth; button <= kPadStart; ++button) PadButtonPressCount(button, 0);
 }
 
 void watch_game() {

@@ -25,7 +25,7 @@ void draw_no_games() {
         draw_shadow_text(kNoGamesLink, 80, 230, 250, 250, 10, 0, 0);
     }
     if (!hovered) return;
-    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(0, 0) == 0) return;
+    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(kPadSouth, 0) == 0) return;
     ClearMouseStates();
     play_sfx(alert_sound);
     zoom_console(0);

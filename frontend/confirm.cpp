@@ -35,7 +35,7 @@ int confirm_box(const std::string& text, const std::string& label) {
         draw_shadow_text("Cancel", 340, 250, 250, 250, 10, 0, 0);
     }
     if (!on_action && !on_cancel) return kNoAnswer;
-    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(0, 0) == 0) return kNoAnswer;
+    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(kPadSouth, 0) == 0) return kNoAnswer;
     if (on_action) {
         play_sfx(click_sound);
         return kAction;

@@ -94,10 +94,10 @@ void enter_initials() {
         ClearKeyStates();
         if (initials.size() < kMaxInitials) initials.push_back(static_cast<char>(c));
     }
-    if (PadButtonPressCount(0, 0) != 0 && initials.size() < kMaxInitials)
+    if (PadButtonPressCount(kPadSouth, 0) != 0 && initials.size() < kMaxInitials)
         initials += letters.at(static_cast<std::size_t>(wheel_index));
     if (c == kKeyBackspace && !initials.empty()) initials.pop_back();
-    if (PadButtonPressCount(1, 0) != 0 && !initials.empty()) initials.pop_back();
+    if (PadButtonPressCount(kPadEast, 0) != 0 && !initials.empty()) initials.pop_back();
     turn_wheel();
 
     // Enter also arrives in order among the typed characters: one typed

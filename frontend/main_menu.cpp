@@ -109,7 +109,7 @@ void draw_main_menu() {
         }
         // One click acts once, right after the first item; the rest are
         // still drawn.
-        if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) menu_action(row);
+        if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) menu_action(row);
     }
 }
 

@@ -105,10 +105,10 @@ void calibrate_page() {
 
     // Button 2 of either pad, or the item: the defaults for this pad.
     bool done = false;
-    if (PadButtonPressCount(1, 0) != 0 || PadButtonPressCount(1, 1) != 0) done = restore_pad();
+    if (PadButtonPressCount(kPadEast, 0) != 0 || PadButtonPressCount(kPadEast, 1) != 0) done = restore_pad();
     if (!done && page_item("Restore Default Settings (BTN 2)", 310)) done = restore_pad();
     // Button 1 of the pad being calibrated stores its reading for this step.
-    if (!done && PadButtonPressCount(0, cal_pad) != 0) {
+    if (!done && PadButtonPressCount(kPadSouth, cal_pad) != 0) {
         const float reading = cal_step < 2 ? PadAxisX(cal_pad) : PadAxisY(cal_pad);
         *pad_fields(cal_pad, cal_step) = reading;
         cal_step += 1;
@@ -131,7 +131,7 @@ void calibrate_page() {
 }
 
 void pad_test_page() {
-    if (PadButtonPressCount(1, 0) != 0 || PadButtonPressCount(1, 1) != 0) {
+    if (PadButtonPressCount(kPadEast, 0) != 0 || PadButtonPressCount(kPadEast, 1) != 0) {
         back_to_pad_menu();
         play_sfx(click_sound);
     }

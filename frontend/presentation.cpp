@@ -96,7 +96,7 @@ void show_logo() {
             closed = true;
             break;
         }
-        if (PadButtonPressCount(0, 0) != 0) {
+        if (PadButtonPressCount(kPadSouth, 0) != 0) {
             skipped = true;
             break;
         }
@@ -125,7 +125,8 @@ void show_logo() {
                 a -= 0.01f;
             }
             pad_pointer();
-            if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0 || CloseRequested() != 0) break;
+            if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0 || CloseRequested() != 0)
+                break;
             PresentFrame(kPresentVSync);
             pause_when_suspended(0);
         } while (a > 0.0f);
@@ -206,8 +207,8 @@ void pad_pointer() {
 
 void wait_pad_release() {
     const int started = MillisecondClock();
-    wait_button_release(0, started);
-    wait_button_release(1, started);
+    wait_button_release(kPadSouth, started);
+    wait_button_release(kPadEast, started);
 }
 
 void pause_when_suspended(int restart_music) {

@@ -157,7 +157,7 @@ void draw_page_row(const PageRows& rows, int i, const std::string& text) {
 }
 
 bool page_clicked() {
-    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(0, 0) == 0) return false;
+    if (MouseClickCount(kMouseLeft) == 0 && PadButtonPressCount(kPadSouth, 0) == 0) return false;
     ClearMouseStates();
     return true;
 }

@@ -35,13 +35,30 @@ enum Key : int {
     kKeyX = 88,
     kKeyZ = 90,
     kKeyPad0 = 96,  // the number pad runs kKeyPad0..kKeyPad0 + 9
-    kKeyF1 = 112,   // F1..F12 run kKeyF1..kKeyF1 + 11
+    kKeyPadMultiply = 106,
+    kKeyPadPlus = 107,
+    kKeyPadMinus = 109,
+    kKeyPadPeriod = 110,
+    kKeyPadDivide = 111,
+    kKeyF1 = 112,  // F1..F12 run kKeyF1..kKeyF1 + 11
     kKeyLeftShift = 160,
     kKeyRightShift = 161,
     kKeyLeftControl = 162,
     kKeyRightControl = 163,
     kKeyLeftAlt = 164,
     kKeyRightAlt = 165,
+    // Punctuation, by the key's place on a US keyboard.
+    kKeySemicolon = 186,
+    kKeyEquals = 187,
+    kKeyComma = 188,
+    kKeyMinus = 189,
+    kKeyPeriod = 190,
+    kKeySlash = 191,
+    kKeyGrave = 192,
+    kKeyLeftBracket = 219,
+    kKeyBackslash = 220,
+    kKeyRightBracket = 221,
+    kKeyApostrophe = 222,
 };
 
 // Mouse buttons of MouseClickCount and IsMouseButtonHeld.

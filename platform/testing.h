@@ -63,7 +63,7 @@ void DetachPad(int pad);
 // Detaches every pad attached by AttachPad, so the next test starts with none.
 void DetachAllPads();
 void SetPadAxis(int pad, int axis, float value);  // axis 0 x, 1 y; -1.0..1.0
-void SetPadButton(int pad, int button, bool down);
+void SetPadButton(int pad, int button, bool down);  // button: a PadButton
 
 // Message boxes: answers for Confirm in order (1 OK, 0 Cancel; 1 when none
 // is left), and what Notify and Confirm were asked.

@@ -33,7 +33,8 @@ int clear_all_objects();
 // One frame of the zooming text (a wave bonus, or "Game Over").
 int draw_zoom_text(const std::string& text);
 
-// Frames of the game-over and lost-ship loops.
+// Frames of the lost-ship pause (state 5): rocks, the UFO and the particles
+// go on moving without a ship, then the next ship comes or the game ends.
 inline constexpr int kLostShipFrames = 250;
 
 }  // namespace rockburst

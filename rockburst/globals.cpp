@@ -35,8 +35,6 @@ platform::TImage img_planet, img_moon, img_rock, img_title, img_pointer;
 platform::TSound snd_shoot, snd_astrohit, snd_stage, snd_bonus, snd_cloak, snd_thrust;
 
 std::array<std::string, 5> menu_items;
-std::array<std::string, 5> mode_labels;
-std::array<std::string, 11> volume_labels;
 std::string version_line = "v1.11 - a Brindle Arcade game";
 
 }  // namespace rockburst

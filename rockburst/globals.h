@@ -2,7 +2,7 @@
 // zooming text, objects, lists, volumes, media and menu texts. Every
 // Rockburst module reads and writes them by name; what the game shares with
 // the common game shell (3D mode, settings, volumes, channels, quit flag,
-// drawing object) keeps the shell's names through using-declarations.
+// drawing object) keeps the shell's names (shell/game_names.h).
 #pragma once
 #include <array>
 #include <memory>
@@ -12,7 +12,7 @@
 #include "platform/font.h"
 #include "platform/image.h"
 #include "platform/list.h"
-#include "shell/shell.h"
+#include "shell/game_names.h"
 
 namespace rockburst {
 
@@ -29,39 +29,8 @@ inline constexpr int kStateMenu = 3;  // title menu, or pause menu while game_pa
 inline constexpr int kStateGameOver = 4;
 inline constexpr int kStateShipLost = 5;
 
-// What the game shares with the common game shell, under the same names.
-using shell::bndraw_tag;
-using shell::draw;
-using shell::g_dpth;
-using shell::gfx_depth;
-using shell::gp_d;
-using shell::gp_l;
-using shell::gp_r;
-using shell::gp_u;
-using shell::menu_x;
-using shell::menu_y;
-using shell::mode_3d;
-using shell::music_channel;
-using shell::music_volume;
-using shell::quit_flag;
-using shell::sfx_volume;
-using shell::snd_ufoloop;
-using shell::ufo_channel;
-using shell::windowed;
-
-// The shell's operations.
-using shell::draw_scan_lines;
-using shell::load_save_3d_mode;
-using shell::load_save_hiscore;
-using shell::load_settings;
-using shell::open_display;
-using shell::pad_pointer;
-using shell::pause_when_suspended;
-using shell::play_loop;
-using shell::play_music;
-using shell::play_sfx;
-using shell::present_frame;
-using shell::show_logo;
+// The shell's shared state and operations, under the shell's names.
+using namespace shell::game_names;
 
 // Game flow and waves.
 extern int game_state;
@@ -95,8 +64,6 @@ extern platform::TSound snd_shoot, snd_astrohit, snd_stage, snd_bonus, snd_cloak
 
 // Menu texts.
 extern std::array<std::string, 5> menu_items;
-extern std::array<std::string, 5> mode_labels;
-extern std::array<std::string, 11> volume_labels;
 extern std::string version_line;
 
 }  // namespace rockburst

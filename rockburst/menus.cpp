@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "rockburst/globals.h"
 #include "rockburst/player.h"
+#include "shell/menu.h"
 
 namespace rockburst {
 
@@ -13,22 +14,8 @@ namespace {
 constexpr int kItemTop = 210;
 constexpr int kItemStep = 40;
 
-// A label by index; a value without a label shows the first one ("Off").
-template <std::size_t N>
-const std::string& label(const std::array<std::string, N>& labels, int index) {
-    if (index >= 0 && index < static_cast<int>(N)) return labels[static_cast<std::size_t>(index)];
-    return labels[0];
-}
-
-// One step of a volume option: +1 level and +0.1, past 10 back to Off.
-void step_volume(int& level, float& volume) {
-    level += 1;
-    volume += 0.1f;
-    if (level > 10) {
-        level = 0;
-        volume = 0.0f;
-    }
-}
+// A value no label exists for shows the first label, "Off".
+constexpr shell::Unlabelled kUnlabelled = shell::Unlabelled::FirstLabel;
 
 void resume_game() {
     game_paused = 0;
@@ -52,16 +39,14 @@ void choose(int item) {
             }
             break;
         case 1:
-            mode_3d += 1;
-            if (mode_3d > 4 || mode_3d < 0) mode_3d = 0;
-            load_save_3d_mode(0);
+            shell::step_mode_3d();
             break;
         case 2:
-            step_volume(sfx_level, sfx_volume);
+            shell::step_volume(sfx_level, sfx_volume);
             play_sfx(snd_shoot);
             break;
         case 3:
-            step_volume(music_level, music_volume);
+            shell::step_volume(music_level, music_volume);
             music_channel.SetVolume(music_volume);
             break;
         case 4:
@@ -100,9 +85,9 @@ int menu_item_at(int y) {
 std::string menu_item_text(int i) {
     switch (i) {
         case 0: return game_paused == 1 ? "Resume Current Game" : menu_items[0];
-        case 1: return menu_items[1] + label(mode_labels, mode_3d);
-        case 2: return menu_items[2] + label(volume_labels, sfx_level);
-        case 3: return menu_items[3] + label(volume_labels, music_level);
+        case 1: return menu_items[1] + shell::label(mode_labels, mode_3d, kUnlabelled);
+        case 2: return menu_items[2] + shell::label(volume_labels, sfx_level, kUnlabelled);
+        case 3: return menu_items[3] + shell::label(volume_labels, music_level, kUnlabelled);
         case 4: return game_paused == 1 ? "Quit Current Game" : menu_items[4];
         default: return "";
     }
@@ -145,7 +130,7 @@ int title_menu() {
         draw->i3d(img_pointer, static_cast<float>(PointerX()), static_cast<float>(PointerY()), 0, 2.0f, 0, 2);
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) {
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) {
         choose(sel);
         ClearMouseStates();
         ClearKeyStates();
@@ -154,7 +139,7 @@ int title_menu() {
     // Space and the pad's third button are taken in every frame, so a press
     // made in the title menu cannot pause a new game in its first frame.
     const bool space = KeyPressCount(kKeySpace) != 0;
-    const bool pad = PadButtonPressCount(2, 0) != 0;
+    const bool pad = PadButtonPressCount(kPadWest, 0) != 0;
     if (game_paused == 1 && (space || pad)) {
         resume_game();
         ClearKeyStates();

@@ -63,7 +63,7 @@ int player_tag::get_inputs() {
     // Fire: the inputs are not asked during the cooldown, so a press made
     // then fires as soon as it has run down.
     if (shot_tmr == 0) {
-        if (KeyPressCount(kKeyLeftControl) != 0 || PadButtonPressCount(0, 0) != 0) {
+        if (KeyPressCount(kKeyLeftControl) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) {
             shot_tag::create_new(x, y, rotation);
             play_sfx(snd_shoot);
             shot_tmr = kShotCooldown;
@@ -73,7 +73,7 @@ int player_tag::get_inputs() {
     }
 
     if (cloak_ctr == 0) {
-        if (KeyPressCount(kKeyLeftAlt) != 0 || PadButtonPressCount(1, 0) != 0) {
+        if (KeyPressCount(kKeyLeftAlt) != 0 || PadButtonPressCount(kPadEast, 0) != 0) {
             cloak_ctr = kCloakFrames;
             play_sfx(snd_cloak);
         }
@@ -81,7 +81,7 @@ int player_tag::get_inputs() {
         cloak_ctr -= 1;
     }
 
-    if (KeyPressCount(kKeySpace) != 0 || KeyPressCount(kKeyEscape) != 0 || PadButtonPressCount(2, 0) != 0) {
+    if (KeyPressCount(kKeySpace) != 0 || KeyPressCount(kKeyEscape) != 0 || PadButtonPressCount(kPadWest, 0) != 0) {
         music_channel.Stop();
         game_paused = 1;
         game_state = kStateMenu;

@@ -26,7 +26,8 @@ run_suite() {
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DBRINDLE_SANITIZE=ON -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=OFF
 run_suite build -DCMAKE_BUILD_TYPE=Release -DBRINDLE_TESTS=ON -DBRINDLE_BENCH=ON
 # The compositor again on its portable blenders alone, as on a processor
-# without the vector ones.
+# without the vector ones: every test suite of the drawing code, and only
+# those, has a name that begins with "Draw", and a pass that finds none fails.
 echo "== build: drawing tests on the portable blenders"
-(cd build && BRINDLE_PORTABLE=1 ctest --output-on-failure --no-tests=error -j"$jobs" -R '^(Draw|VectorBlend|RowWalker|Collision)') || status=1
+(cd build && BRINDLE_PORTABLE=1 ctest --output-on-failure --no-tests=error -j"$jobs" -R '^Draw') || status=1
 exit $status

@@ -36,7 +36,7 @@ int load_settings() {
 int open_display() {
     if (windowed != 0) {
         OpenDisplay(640, 480, 0, 60, 2);
-        center_window(GetActiveWindow());
+        center_window(GetActiveWindow(), kGameCentring);
         set_window_icon(ProgramFilePath(), GetActiveWindow());
     } else {
         gfx_depth = g_dpth * 16 + 16;

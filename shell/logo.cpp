@@ -53,7 +53,7 @@ int show_logo(int vertical_offset) {
         }
         // Asked in this order; the first non-zero count ends the asking.
         if (KeyPressCount(kKeyEscape) != 0 || KeyPressCount(kKeySpace) != 0 || MouseClickCount(kMouseLeft) != 0 ||
-            PadButtonPressCount(0, 0) != 0) {
+            PadButtonPressCount(kPadSouth, 0) != 0) {
             break;
         }
     } while (alpha > 0);

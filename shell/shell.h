@@ -11,24 +11,27 @@
 //
 //   // mygame/globals.h: the game keeps the shell's names in its namespace,
 //   // so its code reads `mode_3d`, `draw`, `play_sfx(...)` as before.
-//   #include "shell/shell.h"
+//   #include "shell/game_names.h"
 //   namespace mygame {
-//   using shell::bndraw_tag;
-//   using shell::draw;
-//   using shell::mode_3d;
-//   using shell::quit_flag;
-//   using shell::play_sfx;          // ... and whatever else the game uses
+//   using namespace shell::game_names;
+//   }
+//
+//   // mygame/shell_config.h, header-only, so the shell's tests run the very
+//   // same configuration without linking the game (what only the game can
+//   // do comes in as hooks):
+//   inline shell::Config shell_config(std::function<void()> draw_backdrop) {
+//       shell::Config c;
+//       c.pointer_step = 6;
+//       c.scan_lines = shell::ScanLines::WhenNo3D;
+//       c.music_track_1 = "data\\t_track.ogg";
+//       c.music_track_2 = "data\\p_track.ogg";
+//       c.logo_backdrop = std::move(draw_backdrop);
+//       c.paused_channels = [] { return std::vector{shell::ufo_channel}; };
+//       return c;
 //   }
 //
 //   // At the very start of its start-up (and in its test fixture):
-//   shell::Config c;
-//   c.pointer_step = 6;
-//   c.scan_lines = shell::ScanLines::WhenNo3D;
-//   c.music_track_1 = "data\\t_track.ogg";
-//   c.music_track_2 = "data\\p_track.ogg";
-//   c.logo_backdrop = [] { draw_backdrop(1); shell::draw_scan_lines(10); };
-//   c.paused_channels = [] { return std::vector{shell::ufo_channel}; };
-//   shell::configure(c);
+//   shell::configure(shell_config([] { draw_backdrop(1); }));
 //
 // The game's CMake target links `shell`; the shell includes nothing of any
 // game. Tests call shell::reset_state() to put the shared state back to its
@@ -76,8 +79,6 @@ struct Config {
     std::function<std::vector<platform::TChannel>()> paused_channels;
     // Where the best score lives (empty: `hiscore`).
     std::function<int&()> best_score;
-    // center_window with the front-end's divisors.
-    bool frontend_centring = false;
 };
 
 // Takes the program's configuration; call once, first thing at start-up.

@@ -1,30 +1,20 @@
 #include "shell/window.h"
 
 #include "platform/text.h"
-#include "shell/shell.h"
 
 namespace shell {
 
 using namespace platform;
 
-WindowPlace centred_place(const WindowRect& desktop, const WindowRect& window, bool frontend) {
-    // The desktop's right and bottom serve as its width and height.
+WindowPlace centred_place(const WindowRect& desktop, const WindowRect& window, Centring centring) {
     const int width = window.right - window.left;
     const int height = window.bottom - window.top;
-    WindowPlace p;
-    if (frontend) {
-        p.x = (desktop.right - width) / 2;
-        p.y = TruncateToInt(static_cast<float>(desktop.bottom - height) / 3.5f);
-    } else {
-        p.x = TruncateToInt(static_cast<float>(desktop.right - width) / 1.9f);
-        p.y = (desktop.bottom - height) / 2;
-    }
-    return p;
+    return {TruncateToInt(static_cast<float>(desktop.right - width) / centring.x_divisor),
+            TruncateToInt(static_cast<float>(desktop.bottom - height) / centring.y_divisor)};
 }
 
-int center_window(WindowHandle window) {
-    const bool frontend = config().frontend_centring;
-    const WindowPlace p = centred_place(GetWindowRect(GetDesktopWindow()), GetWindowRect(window), frontend);
+int center_window(WindowHandle window, Centring centring) {
+    const WindowPlace p = centred_place(GetWindowRect(GetDesktopWindow()), GetWindowRect(window), centring);
     SetWindowPos(window, p.x, p.y);
     return 0;
 }

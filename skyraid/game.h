@@ -27,6 +27,10 @@ int pause_menu();
 int lose_life();
 int game_over();
 
+// Frames of the lost-ship pause: the field stands still under the
+// explosion's particles, then the next ship comes or the game ends.
+inline constexpr int kLostShipFrames = 250;
+
 // The text over the warp-in: "Get Ready!" at stage 1, else with the bonus.
 std::string warp_text();
 

@@ -36,8 +36,6 @@ platform::TSound snd_shoot, snd_warpin, snd_alienhit, snd_thud, snd_explode, snd
 platform::TSound snd_ufohit, snd_blockhit, snd_rebirth;
 
 std::array<std::string, 5> menu_items;
-std::array<std::string, 5> mode_labels;
-std::array<std::string, 11> volume_labels;
 std::string version_line;
 
 }  // namespace skyraid

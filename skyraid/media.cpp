@@ -7,14 +7,12 @@
 #include "skyraid/player.h"
 #include "skyraid/sheet.h"
 #include "skyraid/stars.h"
+#include "shell/score.h"
+#include "shell/sheet.h"
 
 namespace skyraid {
 
 using namespace platform;
-
-std::string hud_text(const std::string& label, int value) {
-    return label + (value < 10 ? "0" : "") + StringFromInt(value);
-}
 
 namespace {
 
@@ -48,14 +46,7 @@ int load_media() {
     img_title = LoadImageResource(kTitleFile, kDefaultImageFlags);
     TImage sheet = LoadImageResource(kSheetFile, kDefaultImageFlags);
 
-    // Cut the frames out of the sheet by drawing it and grabbing the back
-    // buffer; the next frame clears what is left there.
-    ClearBackBuffer();
-    SetDrawColour(255, 255, 255);
-    SetDrawAlpha(1.0f);
-    SetBlendMode(kMaskBlend);
-    SetDrawTransform(0, 1, 1);
-    DrawImageFrame(sheet, 0, 0, 0);
+    shell::lay_out_sheet(sheet);
     GrabImageFromScreen(img_shield, sheet::kShieldX, sheet::kShieldY, 0);
     GrabImageFromScreen(img_title_text, sheet::kTitleTextX, sheet::kTitleTextY, 0);
     for (int i = 0; i < sheet::kSpriteFrames; ++i) GrabImageFromScreen(img_sprites, sheet::sprite_x(i), sheet::kSpriteY, i);
@@ -103,9 +94,9 @@ int draw_hud() {
     mode_3d = 0;
     draw->sip(kAlphaBlend, 1.0f, 0, 1.0f, 1.0f);
     SetDrawColour(200, 200, 255);
-    draw->t3d(hud_text("Score: ", player->score), 2, 0, 0, 0);
-    draw->t3d(hud_text("Best: ", player->best_sc), 320, 12, 0, 1);
-    const std::string stage = hud_text("Stage: ", player->level);
+    draw->t3d(shell::score_text("Score: ", player->score), 2, 0, 0, 0);
+    draw->t3d(shell::score_text("Best: ", player->best_sc), 320, 12, 0, 1);
+    const std::string stage = shell::score_text("Stage: ", player->level);
     draw->t3d(stage, static_cast<float>(638 - MeasureTextWidth(stage)), 0, 0, 0);
     SetDrawColour(255, 255, 255);
     draw->sip(kMaskBlend, 1.0f, 0, 0.5f, 0.5f);

@@ -1,7 +1,6 @@
 // Skyraid's media (font, pictures cut from the sprite sheet, sounds), the
 // play field behind every frame and the score line on top of it.
 #pragma once
-#include <string>
 
 namespace skyraid {
 
@@ -18,9 +17,5 @@ int load_media();
 int draw_playfield(int dark);
 // Score, best score, stage and, in play, the spare cannons.
 int draw_hud();
-
-// A value of the score line after its label, with a 0 in front of values
-// below 10 ("Score: 07").
-std::string hud_text(const std::string& label, int value);
 
 }  // namespace skyraid

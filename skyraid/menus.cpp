@@ -1,6 +1,7 @@
 #include "skyraid/menus.h"
 
 #include "platform/platform.h"
+#include "shell/menu.h"
 #include "skyraid/blocker.h"
 #include "skyraid/game.h"
 #include "skyraid/globals.h"
@@ -17,22 +18,8 @@ namespace {
 constexpr int kItemTop = 240;
 constexpr int kItemStep = 40;
 
-// A label by index; a value no label exists for shows as its number.
-template <std::size_t N>
-std::string label(const std::array<std::string, N>& labels, int index) {
-    if (index >= 0 && index < static_cast<int>(N)) return labels[static_cast<std::size_t>(index)];
-    return StringFromInt(index);
-}
-
-// One step of a volume option: +1 level and +0.1, past 10 back to Off.
-void step_volume(int& level, float& volume) {
-    level += 1;
-    volume += 0.1f;
-    if (level > 10) {
-        level = 0;
-        volume = 0.0f;
-    }
-}
+// A value no label exists for shows as its number.
+constexpr shell::Unlabelled kUnlabelled = shell::Unlabelled::Number;
 
 void choose(int sel) {
     const bool paused = game_state == kStatePause;
@@ -53,16 +40,14 @@ void choose(int sel) {
             }
             break;
         case 1:
-            mode_3d += 1;
-            if (mode_3d > 4 || mode_3d < 0) mode_3d = 0;
-            load_save_3d_mode(0);
+            shell::step_mode_3d();
             break;
         case 2:
-            step_volume(music_level, music_volume);
+            shell::step_volume(music_level, music_volume);
             music_channel.SetVolume(music_volume);
             break;
         case 3:
-            step_volume(sfx_level, sfx_volume);
+            shell::step_volume(sfx_level, sfx_volume);
             play_sfx(snd_hiscore);
             ufo_channel.SetVolume(sfx_volume);
             break;
@@ -84,9 +69,9 @@ std::string menu_text(int item) {
     const bool paused = game_state == kStatePause;
     switch (item) {
         case 0: return paused ? "Resume Game" : menu_items[0];
-        case 1: return menu_items[1] + label(mode_labels, mode_3d);
-        case 2: return menu_items[2] + label(volume_labels, music_level);
-        case 3: return menu_items[3] + label(volume_labels, sfx_level);
+        case 1: return menu_items[1] + shell::label(mode_labels, mode_3d, kUnlabelled);
+        case 2: return menu_items[2] + shell::label(volume_labels, music_level, kUnlabelled);
+        case 3: return menu_items[3] + shell::label(volume_labels, sfx_level, kUnlabelled);
         case 4: return paused ? "Quit This Game" : menu_items[4];
         default: return "";
     }
@@ -126,7 +111,7 @@ int title_menu() {
         }
     }
 
-    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0) choose(sel);
+    if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) choose(sel);
 
     if (game_state == kStateTitle && KeyPressCount(kKeyEscape) != 0) {
         play_sfx(snd_hiscore);

@@ -56,7 +56,8 @@ int player_tag::get_inputs() {
     if (shot_tmr == 0) {
         // A press made during the cooldown stays counted and fires as soon
         // as the cooldown allows.
-        if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(0, 0) != 0 || KeyPressCount(kKeyLeftControl) != 0) {
+        if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0 ||
+            KeyPressCount(kKeyLeftControl) != 0) {
             play_sfx(snd_shoot);
             shot_tmr = 10;
             pshot_tag::create_it();

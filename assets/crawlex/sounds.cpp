@@ -14,7 +14,7 @@ std::vector<Effect> effects() {
 
     // Player 1's shot: a bright laser chirp falling fast.
     {
-        Effect e{"p1shot", {}, 0.7f};
+        Effect e{"p1shot", {}, loudness::kShot};
         Voice v = tone(Wave::Square, 0, 0.13f, 1900, 380);
         v.glide = 0.5f;
         v.decay = 1.4f;
@@ -27,7 +27,7 @@ std::vector<Effect> effects() {
     // Player 2's shot: the same idea, lower and hollower, so the two players
     // can tell their shots apart.
     {
-        Effect e{"p2shot", {}, 0.7f};
+        Effect e{"p2shot", {}, loudness::kShot};
         Voice v = tone(Wave::Pulse, 0, 0.14f, 1300, 240);
         v.glide = 0.5f;
         v.decay = 1.3f;
@@ -39,7 +39,7 @@ std::vector<Effect> effects() {
     // A hard, bright tock up front carries on small laptop speakers; a
     // short woody knock and only a touch of low body follow.
     {
-        Effect e{"thump", {}, 0.85f};
+        Effect e{"thump", {}, loudness::kHit, 1.5f};
         Voice click = tone(Wave::Noise, 0, 0.022f, 44100, 44100, 0.55f);
         click.lowpass = 0.55f;
         click.decay = 2.5f;
@@ -59,7 +59,7 @@ std::vector<Effect> effects() {
     }
     // Explode: the ship lost: a noisy blast with a long low rumble.
     {
-        Effect e{"explode", {}, 0.85f, 2.5f};
+        Effect e{"explode", {}, loudness::kBlast, 2.5f};
         Voice blast = tone(Wave::Noise, 0, 1.3f, 44100, 44100);
         blast.lowpass = 0.25f;
         blast.decay = 2.2f;
@@ -79,7 +79,7 @@ std::vector<Effect> effects() {
     }
     // Shroom: one tick of the mushroom bonus count, a short bright bell.
     {
-        Effect e{"shroom", {}, 0.6f};
+        Effect e{"shroom", {}, loudness::kJingle};
         Voice v = tone(Wave::Triangle, 0, 0.09f, hz(88), hz(88));
         v.decay = 2.0f;
         e.voices.push_back(v);
@@ -90,7 +90,7 @@ std::vector<Effect> effects() {
     }
     // Bonus: an insect shot: a quick rising sparkle.
     {
-        Effect e{"bonus", {}, 0.65f};
+        Effect e{"bonus", {}, loudness::kJingle};
         const int steps[] = {72, 76, 79, 84, 88};
         for (int i = 0; i < 5; ++i) e.voices.push_back(note(Wave::Square, 0.045f * static_cast<float>(i), 0.11f, hz(steps[i]), 0.6f));
         for (Voice& v : e.voices) v.lowpass = 0.5f;
@@ -98,7 +98,7 @@ std::vector<Effect> effects() {
     }
     // X1life: the scorpion shot, an extra ship: a little fanfare.
     {
-        Effect e{"x1life", {}, 0.7f};
+        Effect e{"x1life", {}, loudness::kJingle};
         const int seq[] = {67, 72, 76, 79, 76, 84};
         const float at[] = {0, 0.08f, 0.16f, 0.24f, 0.32f, 0.40f};
         const float len[] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.42f};
@@ -112,7 +112,7 @@ std::vector<Effect> effects() {
     }
     // Stage: the crawler cleared: a rising jingle ending on a held chord.
     {
-        Effect e{"stage", {}, 0.75f};
+        Effect e{"stage", {}, loudness::kJingle};
         const int seq[] = {60, 64, 67, 72, 67, 72, 76};
         for (int i = 0; i < 7; ++i) {
             float t = 0.11f * static_cast<float>(i);
@@ -133,7 +133,7 @@ std::vector<Effect> effects() {
     }
     // Spider: it scuttles in: a warbling, skittering buzz.
     {
-        Effect e{"spider", {}, 0.6f};
+        Effect e{"spider", {}, loudness::kPresence};
         Voice v = tone(Wave::Saw, 0, 0.55f, 330, 220, 0.7f);
         v.vib_rate = 14.0f;
         v.vib_depth = 2.0f;
@@ -147,7 +147,7 @@ std::vector<Effect> effects() {
     }
     // Scorpion: a dry rattle of clicks.
     {
-        Effect e{"scorpion", {}, 0.7f, 2.5f};
+        Effect e{"scorpion", {}, loudness::kPresence, 2.5f};
         for (int i = 0; i < 9; ++i) {
             Voice click = tone(Wave::Noise, 0.055f * static_cast<float>(i), 0.03f, 44100, 44100, i % 2 ? 0.7f : 1.0f);
             click.lowpass = 0.5f;
@@ -163,7 +163,7 @@ std::vector<Effect> effects() {
     // of sine partials (a soft triangle's odd harmonics), so the glide from
     // high up leaves no aliases behind.
     {
-        Effect e{"flea", {}, 0.6f};
+        Effect e{"flea", {}, loudness::kPresence};
         Voice v = tone(Wave::Sine, 0, 0.75f, 2200, 260);
         v.glide = 1.3f;
         v.vib_rate = 9.0f;
@@ -175,7 +175,7 @@ std::vector<Effect> effects() {
     }
     // Mosquito: a thin, wavering whine that swoops.
     {
-        Effect e{"mosquito", {}, 0.5f};
+        Effect e{"mosquito", {}, loudness::kPresence};
         Voice v = tone(Wave::Saw, 0, 0.8f, 520, 760, 0.8f);
         v.glide = 0.7f;
         v.vib_rate = 7.0f;

@@ -23,7 +23,7 @@ Voice chime(Wave w, float start, float length, int midi, float volume) {
 // The splash jingle: a rising arpeggio in C major ending on a bright chord,
 // about two and a half seconds.
 Effect intro() {
-    Effect e{"bn_intro", {}, 0.75f};
+    Effect e{"bn_intro", {}, loudness::kJingle};
     const int run[] = {60, 64, 67, 72, 76, 79};
     for (int i = 0; i < 6; ++i) {
         e.voices.push_back(chime(Wave::Pulse, 0.11f * static_cast<float>(i), 0.5f, run[i], 0.55f));
@@ -54,7 +54,7 @@ std::vector<Effect> effects() {
     std::vector<Effect> list;
     // A console button pressed: a short, crisp double tick.
     {
-        Effect e{"click_button", {}, 0.6f};
+        Effect e{"click_button", {}, loudness::kConsole};
         Voice a = tone(Wave::Square, 0.0f, 0.035f, 1800, 1200, 0.8f);
         a.decay = 2.0f;
         a.lowpass = 0.5f;
@@ -66,7 +66,7 @@ std::vector<Effect> effects() {
     }
     // Cancel: two falling buzzy notes.
     {
-        Effect e{"abort_error", {}, 0.6f};
+        Effect e{"abort_error", {}, loudness::kConsole};
         Voice a = tone(Wave::Saw, 0.0f, 0.12f, hz(62), hz(61), 0.7f);
         a.lowpass = 0.25f;
         a.hold = 0.5f;
@@ -79,7 +79,7 @@ std::vector<Effect> effects() {
     }
     // Something opens (a web page, a game): a rising two-tone chime.
     {
-        Effect e{"alert_open", {}, 0.65f};
+        Effect e{"alert_open", {}, loudness::kConsole};
         e.voices.push_back(chime(Wave::Triangle, 0.0f, 0.35f, 76, 0.8f));
         e.voices.push_back(chime(Wave::Triangle, 0.12f, 0.5f, 83, 0.8f));
         Voice shine = chime(Wave::Pulse, 0.12f, 0.3f, 95, 0.18f);
@@ -89,7 +89,7 @@ std::vector<Effect> effects() {
     }
     // The carousel turns: a quick upward swish with a blip on top.
     {
-        Effect e{"game_select", {}, 0.6f};
+        Effect e{"game_select", {}, loudness::kConsole};
         Voice swish = tone(Wave::Noise, 0.0f, 0.22f, 2500, 8000, 0.35f);
         swish.attack = 0.06f;
         swish.lowpass = 0.35f;

@@ -16,7 +16,7 @@ std::vector<Effect> effects() {
     std::vector<Effect> list;
     // Shoot: a quick, bright zap falling from high to low, with a little click.
     {
-        Effect e{"shoot", {}, 0.6f};
+        Effect e{"shoot", {}, loudness::kShot};
         Voice zap = tone(Wave::Square, 0, 0.11f, 1800, 260);
         zap.glide = 0.45f;
         zap.decay = 1.6f;
@@ -32,7 +32,7 @@ std::vector<Effect> effects() {
     }
     // Astrohit: a rock bursting: a crunchy noise blast over a falling thud.
     {
-        Effect e{"astrohit", {}, 0.85f, 2.2f};
+        Effect e{"astrohit", {}, loudness::kHit, 2.2f};
         Voice blast = tone(Wave::Noise, 0, 0.55f, 44100, 44100);
         blast.lowpass = 0.3f;
         blast.decay = 2.4f;
@@ -48,7 +48,7 @@ std::vector<Effect> effects() {
     }
     // Stage: a new wave or a new ship: a rising arpeggio into a shimmering chord.
     {
-        Effect e{"stage", {}, 0.7f};
+        Effect e{"stage", {}, loudness::kJingle};
         const int seq[] = {57, 64, 69, 72, 76, 81};
         for (int i = 0; i < 6; ++i) {
             Voice v = note(Wave::Pulse, 0.08f * static_cast<float>(i), 0.16f, hz(seq[i]), 0.5f);
@@ -68,7 +68,7 @@ std::vector<Effect> effects() {
     }
     // Bonus: the best score beaten: a bright sparkling fanfare.
     {
-        Effect e{"bonus", {}, 0.65f};
+        Effect e{"bonus", {}, loudness::kJingle};
         const int seq[] = {76, 79, 84, 88, 91, 96};
         for (int i = 0; i < 6; ++i) {
             Voice v = note(Wave::Square, 0.055f * static_cast<float>(i), 0.14f, hz(seq[i]), 0.45f);
@@ -85,7 +85,7 @@ std::vector<Effect> effects() {
     // Cloak: the ship fading in or out of sight: a phasing shimmer that
     // sweeps up, two detuned voices beating against each other.
     {
-        Effect e{"cloak", {}, 0.6f};
+        Effect e{"cloak", {}, loudness::kPresence};
         for (float detune : {1.0f, 1.013f}) {
             Voice v = tone(Wave::Saw, 0, 0.65f, 220 * detune, 880 * detune, 0.6f);
             v.glide = 0.8f;
@@ -104,7 +104,7 @@ std::vector<Effect> effects() {
     }
     // Thrust: the engine lighting: a breathy roar that swells and dies.
     {
-        Effect e{"thrust", {}, 0.55f, 1.5f};
+        Effect e{"thrust", {}, loudness::kPresence, 1.5f};
         Voice roar = tone(Wave::Noise, 0, 0.5f, 3000, 1200);
         roar.lowpass = 0.08f;
         roar.attack = 0.05f;
@@ -138,13 +138,16 @@ std::vector<float> render_ufo_loop() {
         // Pitch: base times 1 +- 0.18; the swing integrates to zero over the loop.
         const float f = base * (1.0f + 0.18f * std::sin(kTwoPi * swing * t));
         const float p = static_cast<float>(phase);
-        const float v = std::sin(kTwoPi * p) + 0.45f * std::sin(kTwoPi * 2.0f * p) + 0.3f * std::sin(kTwoPi * 3.0f * p);
+        // The second harmonic is turned over: the same sound, but its slopes
+        // partly cancel where the tone crosses zero, as it does at the join.
+        const float v = std::sin(kTwoPi * p) - 0.45f * std::sin(kTwoPi * 2.0f * p) + 0.3f * std::sin(kTwoPi * 3.0f * p);
         // The throb is at its quietest where the loop joins.
         const float amp = 0.7f - 0.3f * std::cos(kTwoPi * throb * t);
-        out[static_cast<size_t>(i)] = 0.32f * v * amp;
+        out[static_cast<size_t>(i)] = v * amp;
         phase += static_cast<double>(f) / kSampleRate;
         phase -= std::floor(phase);
     }
+    set_loudness(out, loudness::kPresence);
     return out;
 }
 

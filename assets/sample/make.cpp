@@ -57,7 +57,7 @@ void make_sample(const std::string& src_dir, const std::string& out_dir) {
     }
     write_png(out_dir + "/sample_sheet.png", sheet);
 
-    Effect blip{"blip", {}, 0.8f};
+    Effect blip{"blip", {}, loudness::kHit};
     Voice v;
     v.length = 0.25f;
     v.wave = Wave::Square;

@@ -21,7 +21,7 @@ std::vector<Effect> effects() {
     std::vector<Effect> list;
     // The cannon fires: a short rising-then-falling zap with a click.
     {
-        Effect e{"shoot", {}, 0.6f};
+        Effect e{"shoot", {}, loudness::kShot};
         Voice v = tone(Wave::Pulse, 0, 0.16f, 1500, 420);
         v.glide = 0.6f;
         v.decay = 1.6f;
@@ -35,7 +35,7 @@ std::vector<Effect> effects() {
     }
     // A fresh formation warps in: a shimmering sweep up with a chord on top.
     {
-        Effect e{"warpin", {}, 0.7f};
+        Effect e{"warpin", {}, loudness::kJingle};
         Voice sweep = tone(Wave::Saw, 0, 1.1f, 110, 880);
         sweep.glide = 1.4f;
         sweep.attack = 0.05f;
@@ -63,7 +63,7 @@ std::vector<Effect> effects() {
     }
     // An invader is shot: a crunchy burst with a falling squeal.
     {
-        Effect e{"alienhit", {}, 0.75f, 1.5f};
+        Effect e{"alienhit", {}, loudness::kHit, 1.5f};
         e.voices.push_back(noise(0, 0.28f, 0.45f));
         Voice squeal = tone(Wave::Square, 0, 0.22f, 900, 110);
         squeal.glide = 0.7f;
@@ -74,7 +74,7 @@ std::vector<Effect> effects() {
     }
     // A shot strikes a shield: a dull thud with a little grit.
     {
-        Effect e{"thud", {}, 0.8f};
+        Effect e{"thud", {}, loudness::kHit};
         Voice body = tone(Wave::Sine, 0, 0.2f, 170, 48);
         body.glide = 0.5f;
         body.decay = 2.0f;
@@ -87,7 +87,7 @@ std::vector<Effect> effects() {
     }
     // The cannon is destroyed: a long blast with a deep rumble.
     {
-        Effect e{"explode", {}, 0.72f, 2.5f};  // dense noise overshoots when encoded
+        Effect e{"explode", {}, loudness::kBlast, 2.5f};
         Voice blast = noise(0, 1.4f, 0.3f);
         blast.decay = 1.3f;
         e.voices.push_back(blast);
@@ -101,7 +101,7 @@ std::vector<Effect> effects() {
     }
     // A new best score (also the menu's click): a bright rising jingle.
     {
-        Effect e{"hiscore", {}, 0.65f};
+        Effect e{"hiscore", {}, loudness::kJingle};
         const int notes[4] = {72, 76, 79, 84};
         for (int i = 0; i < 4; ++i) {
             Voice n = tone(Wave::Square, 0.07f * static_cast<float>(i), i == 3 ? 0.4f : 0.12f, hz(notes[i]), hz(notes[i]), 0.55f);
@@ -121,7 +121,7 @@ std::vector<Effect> effects() {
     }
     // The UFO is shot: a falling warble breaking into noise.
     {
-        Effect e{"ufohit", {}, 0.8f, 1.2f};
+        Effect e{"ufohit", {}, loudness::kBlast, 1.2f};
         Voice fall = tone(Wave::Square, 0, 0.8f, 1400, 90);
         fall.glide = 0.8f;
         fall.vib_rate = 22.0f;
@@ -136,7 +136,7 @@ std::vector<Effect> effects() {
     }
     // The formation comes low and the shields fail: a power-down drone.
     {
-        Effect e{"blockhit", {}, 0.75f};
+        Effect e{"blockhit", {}, loudness::kPresence};
         Voice down = tone(Wave::Saw, 0, 0.9f, 700, 55);
         down.glide = 0.8f;
         down.hold = 0.2f;
@@ -152,7 +152,7 @@ std::vector<Effect> effects() {
     }
     // A new cannon after a loss: a shimmering rise.
     {
-        Effect e{"rebirth", {}, 0.65f};
+        Effect e{"rebirth", {}, loudness::kJingle};
         const int notes[5] = {60, 64, 67, 72, 76};
         for (int i = 0; i < 5; ++i) {
             Voice n = tone(Wave::Triangle, 0.06f * static_cast<float>(i), 0.5f, hz(notes[i]), hz(notes[i]), 0.5f);
@@ -169,8 +169,10 @@ std::vector<Effect> effects() {
     return list;
 }
 
-// The UFO's loop: a warbling two-tone hum. Every part repeats a whole
-// number of times in the loop, so its end joins its start without a seam.
+// The UFO's loop: a warbling two-tone hum that swells once a loop. Every
+// part repeats a whole number of times in the loop, and the swell is at its
+// quietest where the end joins the start, so the join is a smaller step
+// than the hum's ordinary ones.
 std::vector<float> ufo_loop() {
     const int n = kSampleRate * 6 / 10;  // 0.6 s
     const float len = static_cast<float>(n) / static_cast<float>(kSampleRate);
@@ -186,12 +188,17 @@ std::vector<float> ufo_loop() {
         // integrates to zero over whole periods.
         const float phase1 = 2 * kPi * f0 * t - depth / wobble_hz * (std::cos(w) - 1.0f);
         const float phase2 = 2 * kPi * (f0 * 1.5f) * t - 1.5f * depth / wobble_hz * (std::cos(w) - 1.0f);
-        float s = 0.55f * std::sin(phase1) + 0.25f * std::sin(phase2) + 0.12f * std::sin(2.0f * phase1);
-        // A soft square edge, for a little buzz.
-        s += 0.08f * (std::sin(phase1) > 0 ? 1.0f : -1.0f);
-        const float swell = 0.85f + 0.15f * std::sin(2 * kPi * t / len);
-        out[static_cast<std::size_t>(i)] = 0.6f * s * swell;
+        // The upper tone and the octave are turned over: they sound the
+        // same, but their slopes cancel the base tone's where all of them
+        // cross zero together, as they do at the join.
+        float s = 0.55f * std::sin(phase1) - 0.25f * std::sin(phase2) - 0.12f * std::sin(2.0f * phase1);
+        // A little buzz: the first odd harmonics of a square wave.
+        s += 0.1f * (std::sin(phase1) + std::sin(3.0f * phase1) / 3.0f + std::sin(5.0f * phase1) / 5.0f +
+                     std::sin(7.0f * phase1) / 7.0f);
+        const float swell = 0.75f - 0.25f * std::cos(2 * kPi * t / len);
+        out[static_cast<std::size_t>(i)] = s * swell;
     }
+    set_loudness(out, loudness::kPresence);
     return out;
 }
 
@@ -293,7 +300,8 @@ Song zarvex() {
 
 void make_sounds(const std::string& data_dir) {
     for (const Effect& e : effects()) write_ogg(data_dir + "/" + e.name + ".ogg", render_effect(e), 1);
-    write_ogg(data_dir + "/ufoloop.ogg", ufo_loop(), 1);
+    // A higher quality keeps the encoded loop's two ends close together.
+    write_ogg(data_dir + "/ufoloop.ogg", ufo_loop(), 1, 0.8f);
     write_ogg(data_dir + "/zarvex.ogg", render_song(zarvex()), 2);
 }
 

@@ -1,5 +1,8 @@
 #include "ogg_write.h"
 #include <vorbis/vorbisenc.h>
+#include <vorbis/vorbisfile.h>
+#include <cmath>
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -78,6 +81,47 @@ std::string encode_ogg(const std::vector<float>& samples, int channels, int rate
     return out;
 }
 
+namespace {
+
+struct MemoryStream {
+    const std::string* bytes;
+    size_t at = 0;
+};
+
+size_t read_memory(void* out, size_t size, size_t count, void* source) {
+    auto* m = static_cast<MemoryStream*>(source);
+    const size_t n = std::min(size * count, m->bytes->size() - m->at);
+    std::memcpy(out, m->bytes->data() + m->at, n);
+    m->at += n;
+    return size ? n / size : 0;
+}
+
+}  // namespace
+
+float decoded_peak(const std::string& ogg_bytes) {
+    MemoryStream m{&ogg_bytes};
+    const ov_callbacks io{read_memory, nullptr, nullptr, nullptr};
+    OggVorbis_File vf;
+    if (ov_open_callbacks(&m, &vf, nullptr, 0, io) != 0) throw std::runtime_error("encoded stream does not decode");
+    const int channels = ov_info(&vf, -1)->channels;
+    float peak = 0.0f;
+    int section = 0;
+    for (;;) {
+        float** pcm = nullptr;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n == OV_HOLE) continue;
+        if (n < 0) {
+            ov_clear(&vf);
+            throw std::runtime_error("encoded stream does not decode");
+        }
+        if (n == 0) break;
+        for (int c = 0; c < channels; ++c)
+            for (long i = 0; i < n; ++i) peak = std::max(peak, std::fabs(pcm[c][i]));
+    }
+    ov_clear(&vf);
+    return peak;
+}
+
 void write_ogg(const std::string& path, const std::vector<float>& samples, int channels, float quality) {
     // A fixed serial number keeps the build reproducible.
     const int serial =
@@ -85,6 +129,18 @@ void write_ogg(const std::string& path, const std::vector<float>& samples, int c
     std::string bytes;
     try {
         bytes = encode_ogg(samples, channels, kSampleRate, quality, serial);
+        // Each try lowers the level by what the last one overshot, with a
+        // little to spare; the overshoot barely changes with the level.
+        std::vector<float> scaled;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            const float peak = decoded_peak(bytes);
+            if (peak <= kFileCeiling) break;
+            if (scaled.empty()) scaled = samples;
+            const float gain = kFileCeiling / peak * 0.995f;
+            for (float& v : scaled) v *= gain;
+            bytes = encode_ogg(scaled, channels, kSampleRate, quality, serial);
+        }
+        if (decoded_peak(bytes) > kFileCeiling) throw std::runtime_error("peak stays above -1 dBFS");
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string(e.what()) + " for " + path);
     }

@@ -1,6 +1,7 @@
 #include "synth.h"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include "canvas.h"
@@ -72,13 +73,34 @@ void remove_dc(std::vector<float>& s, int channels, int passes) {
     }
 }
 
-void normalise(std::vector<float>& s, float peak) {
+float peak_of(const std::vector<float>& s) {
     float m = 0.0f;
     for (float v : s) m = std::max(m, std::fabs(v));
+    return m;
+}
+
+void normalise(std::vector<float>& s, float peak) {
+    const float m = peak_of(s);
     if (m > 0.0f) for (float& v : s) v *= peak / m;
 }
 
 }  // namespace
+
+void set_loudness(std::vector<float>& s, float db) {
+    const float level = rms_db(s);
+    if (!std::isfinite(level)) return;
+    float gain = std::pow(10.0f, (db - level) / 20.0f);
+    const float peak = peak_of(s) * gain;
+    if (peak > kEffectCeiling) gain *= kEffectCeiling / peak;
+    for (float& v : s) v *= gain;
+}
+
+float rms_db(const std::vector<float>& s) {
+    double sum = 0.0;
+    for (float v : s) sum += static_cast<double>(v) * v;
+    if (s.empty() || sum <= 0.0) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(10.0 * std::log10(sum / static_cast<double>(s.size())));
+}
 
 std::vector<float> render_effect(const Effect& e) {
     float total = 0.0f;
@@ -112,12 +134,12 @@ std::vector<float> render_effect(const Effect& e) {
         normalise(out, 1.0f);
         for (float& v : out) v = std::tanh(e.drive * v);
     }
-    normalise(out, e.peak);
     // Short fades at both ends: no click when the sound starts or stops.
     const size_t fade_in = std::min(n / 4, static_cast<size_t>(0.002f * kRate));
     const size_t fade_out = std::min(n / 4, static_cast<size_t>(0.012f * kRate));
     for (size_t i = 0; i < fade_in; ++i) out[i] *= static_cast<float>(i) / static_cast<float>(fade_in);
     for (size_t i = 0; i < fade_out; ++i) out[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade_out);
+    set_loudness(out, e.loudness);
     return out;
 }
 
@@ -206,7 +228,10 @@ void render_drum(std::vector<float>& buf, size_t at, char kind, float volume, Rn
             hp_prev = noise;
             v = 0.35f * hp * std::pow(1.0f - u, kind == 'h' ? 2.5f : 1.5f);
         }
-        buf[at + i] += v * volume;
+        // A fraction of a millisecond's attack: the hit lands crisply but
+        // without a click, also on the loop's first sample.
+        const float attack = std::min(1.0f, static_cast<float>(i) / (0.0006f * kRate));
+        buf[at + i] += v * volume * attack;
     }
 }
 

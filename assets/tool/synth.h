@@ -29,17 +29,43 @@ struct Voice {
     float volume = 1.0f;
 };
 
+// How loud an effect is for its role in play: its RMS over the whole sound,
+// in dB below full scale. Every program's effects of one role sit at the
+// same level, so one game's shots are not much quieter than another's,
+// while a shot stays quieter than an explosion.
+namespace loudness {
+inline constexpr float kShot = -15.0f;      // the player's own fire, heard all the time
+inline constexpr float kHit = -13.5f;       // something struck or shot down
+inline constexpr float kBlast = -12.0f;     // a ship lost, a big explosion
+inline constexpr float kJingle = -14.0f;    // stages, bonuses, fanfares
+inline constexpr float kPresence = -15.0f;  // enemies arriving, engines, hums under the play
+inline constexpr float kConsole = -15.0f;   // the front-end's buttons
+}  // namespace loudness
+
+// The highest sample an effect is rendered with, -2 dBFS: the encoder's
+// noise may lift a peak a little, and the file must stay under -1 dBFS.
+inline constexpr float kEffectCeiling = 0.794f;
+
 struct Effect {
     std::string name;          // file name without .ogg
     std::vector<Voice> voices;
-    float peak = 0.8f;         // the loudest sample after normalising
+    float loudness = loudness::kHit;  // RMS over the whole sound, dBFS
     float drive = 0.0f;        // soft saturation before normalising (0: none); makes noisy blasts denser
 };
 
-// Mono samples at kSampleRate: the voices mixed, DC removed, normalised to
-// the effect's peak, with short fades at both ends so it starts and stops
-// without a click.
+// Mono samples at kSampleRate: the voices mixed, DC removed, with short
+// fades at both ends so it starts and stops without a click, scaled to the
+// effect's loudness. A sound so spiky that its loudness would put a sample
+// above kEffectCeiling is held at the ceiling instead, and so comes out
+// quieter than asked.
 std::vector<float> render_effect(const Effect& effect);
+
+// RMS of samples in dB below full scale (-inf dB for silence).
+float rms_db(const std::vector<float>& samples);
+
+// Scales samples to an RMS of db dBFS, or less where that would put a
+// sample above kEffectCeiling. Silence stays silent.
+void set_loudness(std::vector<float>& samples, float db);
 
 struct Instrument {
     Wave wave = Wave::Square;

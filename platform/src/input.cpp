@@ -19,60 +19,60 @@ constexpr int kButtons = 4;  // 1 left, 2 right, 3 middle
 
 // Windows virtual-key codes by SDL scancode.
 int VirtualKeyOf(SDL_Scancode sc) {
-    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
-    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
-    if (sc == SDL_SCANCODE_0) return '0';
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
-    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return kKeyA + (sc - SDL_SCANCODE_A);
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return kKey0 + 1 + (sc - SDL_SCANCODE_1);
+    if (sc == SDL_SCANCODE_0) return kKey0;
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return kKeyF1 + (sc - SDL_SCANCODE_F1);
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return kKeyPad0 + 1 + (sc - SDL_SCANCODE_KP_1);
     switch (sc) {
-        case SDL_SCANCODE_BACKSPACE: return 8;
-        case SDL_SCANCODE_TAB: return 9;
-        case SDL_SCANCODE_RETURN: return 13;
-        case SDL_SCANCODE_KP_ENTER: return 13;
-        case SDL_SCANCODE_PAUSE: return 19;
-        case SDL_SCANCODE_CAPSLOCK: return 20;
-        case SDL_SCANCODE_ESCAPE: return 27;
-        case SDL_SCANCODE_SPACE: return 32;
-        case SDL_SCANCODE_PAGEUP: return 33;
-        case SDL_SCANCODE_PAGEDOWN: return 34;
-        case SDL_SCANCODE_END: return 35;
-        case SDL_SCANCODE_HOME: return 36;
-        case SDL_SCANCODE_LEFT: return 37;
-        case SDL_SCANCODE_UP: return 38;
-        case SDL_SCANCODE_RIGHT: return 39;
-        case SDL_SCANCODE_DOWN: return 40;
-        case SDL_SCANCODE_INSERT: return 45;
-        case SDL_SCANCODE_DELETE: return 46;
-        case SDL_SCANCODE_KP_0: return 96;
-        case SDL_SCANCODE_KP_MULTIPLY: return 106;
-        case SDL_SCANCODE_KP_PLUS: return 107;
-        case SDL_SCANCODE_KP_MINUS: return 109;
-        case SDL_SCANCODE_KP_PERIOD: return 110;
-        case SDL_SCANCODE_KP_DIVIDE: return 111;
-        case SDL_SCANCODE_LSHIFT: return 160;
-        case SDL_SCANCODE_RSHIFT: return 161;
-        case SDL_SCANCODE_LCTRL: return 162;
-        case SDL_SCANCODE_RCTRL: return 163;
-        case SDL_SCANCODE_LALT: return 164;
-        case SDL_SCANCODE_RALT: return 165;
-        case SDL_SCANCODE_SEMICOLON: return 186;
-        case SDL_SCANCODE_EQUALS: return 187;
-        case SDL_SCANCODE_COMMA: return 188;
-        case SDL_SCANCODE_MINUS: return 189;
-        case SDL_SCANCODE_PERIOD: return 190;
-        case SDL_SCANCODE_SLASH: return 191;
-        case SDL_SCANCODE_GRAVE: return 192;
-        case SDL_SCANCODE_LEFTBRACKET: return 219;
-        case SDL_SCANCODE_BACKSLASH: return 220;
-        case SDL_SCANCODE_RIGHTBRACKET: return 221;
-        case SDL_SCANCODE_APOSTROPHE: return 222;
+        case SDL_SCANCODE_BACKSPACE: return kKeyBackspace;
+        case SDL_SCANCODE_TAB: return kKeyTab;
+        case SDL_SCANCODE_RETURN: return kKeyEnter;
+        case SDL_SCANCODE_KP_ENTER: return kKeyEnter;
+        case SDL_SCANCODE_PAUSE: return kKeyPause;
+        case SDL_SCANCODE_CAPSLOCK: return kKeyCapsLock;
+        case SDL_SCANCODE_ESCAPE: return kKeyEscape;
+        case SDL_SCANCODE_SPACE: return kKeySpace;
+        case SDL_SCANCODE_PAGEUP: return kKeyPageUp;
+        case SDL_SCANCODE_PAGEDOWN: return kKeyPageDown;
+        case SDL_SCANCODE_END: return kKeyEnd;
+        case SDL_SCANCODE_HOME: return kKeyHome;
+        case SDL_SCANCODE_LEFT: return kKeyLeft;
+        case SDL_SCANCODE_UP: return kKeyUp;
+        case SDL_SCANCODE_RIGHT: return kKeyRight;
+        case SDL_SCANCODE_DOWN: return kKeyDown;
+        case SDL_SCANCODE_INSERT: return kKeyInsert;
+        case SDL_SCANCODE_DELETE: return kKeyDelete;
+        case SDL_SCANCODE_KP_0: return kKeyPad0;
+        case SDL_SCANCODE_KP_MULTIPLY: return kKeyPadMultiply;
+        case SDL_SCANCODE_KP_PLUS: return kKeyPadPlus;
+        case SDL_SCANCODE_KP_MINUS: return kKeyPadMinus;
+        case SDL_SCANCODE_KP_PERIOD: return kKeyPadPeriod;
+        case SDL_SCANCODE_KP_DIVIDE: return kKeyPadDivide;
+        case SDL_SCANCODE_LSHIFT: return kKeyLeftShift;
+        case SDL_SCANCODE_RSHIFT: return kKeyRightShift;
+        case SDL_SCANCODE_LCTRL: return kKeyLeftControl;
+        case SDL_SCANCODE_RCTRL: return kKeyRightControl;
+        case SDL_SCANCODE_LALT: return kKeyLeftAlt;
+        case SDL_SCANCODE_RALT: return kKeyRightAlt;
+        case SDL_SCANCODE_SEMICOLON: return kKeySemicolon;
+        case SDL_SCANCODE_EQUALS: return kKeyEquals;
+        case SDL_SCANCODE_COMMA: return kKeyComma;
+        case SDL_SCANCODE_MINUS: return kKeyMinus;
+        case SDL_SCANCODE_PERIOD: return kKeyPeriod;
+        case SDL_SCANCODE_SLASH: return kKeySlash;
+        case SDL_SCANCODE_GRAVE: return kKeyGrave;
+        case SDL_SCANCODE_LEFTBRACKET: return kKeyLeftBracket;
+        case SDL_SCANCODE_BACKSLASH: return kKeyBackslash;
+        case SDL_SCANCODE_RIGHTBRACKET: return kKeyRightBracket;
+        case SDL_SCANCODE_APOSTROPHE: return kKeyApostrophe;
         default: return 0;
     }
 }
 
 // Input a test scripts, applied at the next poll in the order given.
 struct Scripted {
-    enum Kind { kKeyDown, kKeyUp, kChar, kMove, kMouseDown, kMouseUp, kFocus, kClose } kind;
+    enum Kind { kKeyPress, kKeyRelease, kChar, kMove, kMousePress, kMouseRelease, kFocus, kClose } kind;
     int a = 0;
     int b = 0;
 };
@@ -141,7 +141,7 @@ void KeyDown(int vk, bool repeat) {
         s.key_held[vk] = true;
     }
     // Backspace and Enter reach the typed characters from the keys, repeats too.
-    if (vk == 8 || vk == 13) Type(vk);
+    if (vk == kKeyBackspace || vk == kKeyEnter) Type(vk);
 }
 
 void KeyUp(int vk) {
@@ -161,9 +161,9 @@ void MouseUp(int button) {
 // SDL numbers the middle button 2 and the right 3.
 int ButtonOf(Uint8 sdl_button) {
     switch (sdl_button) {
-        case SDL_BUTTON_LEFT: return 1;
-        case SDL_BUTTON_RIGHT: return 2;
-        case SDL_BUTTON_MIDDLE: return 3;
+        case SDL_BUTTON_LEFT: return kMouseLeft;
+        case SDL_BUTTON_RIGHT: return kMouseRight;
+        case SDL_BUTTON_MIDDLE: return kMouseMiddle;
         default: return 0;
     }
 }
@@ -260,15 +260,15 @@ void Handle(const SDL_Event& e) {
 void Apply(const Scripted& c) {
     InputState& s = I();
     switch (c.kind) {
-        case Scripted::kKeyDown: KeyDown(c.a, false); break;
-        case Scripted::kKeyUp: KeyUp(c.a); break;
+        case Scripted::kKeyPress: KeyDown(c.a, false); break;
+        case Scripted::kKeyRelease: KeyUp(c.a); break;
         case Scripted::kChar: Type(c.a); break;
         case Scripted::kMove:
             s.pointer_x = c.a;
             s.pointer_y = c.b;
             break;
-        case Scripted::kMouseDown: MouseDown(c.a); break;
-        case Scripted::kMouseUp: MouseUp(c.a); break;
+        case Scripted::kMousePress: MouseDown(c.a); break;
+        case Scripted::kMouseRelease: MouseUp(c.a); break;
         case Scripted::kFocus: SetActive(c.a != 0); break;
         case Scripted::kClose: s.close_requested = true; break;
     }
@@ -410,16 +410,16 @@ void TSystemDriver::SetMouseVisible(int visible) {
 
 namespace testing {
 
-void PressKey(int vk) { I().script.push_back({Scripted::kKeyDown, vk}); }
-void ReleaseKey(int vk) { I().script.push_back({Scripted::kKeyUp, vk}); }
+void PressKey(int vk) { I().script.push_back({Scripted::kKeyPress, vk}); }
+void ReleaseKey(int vk) { I().script.push_back({Scripted::kKeyRelease, vk}); }
 void TapKey(int vk) {
     PressKey(vk);
     ReleaseKey(vk);
 }
 void TypeChar(int code) { I().script.push_back({Scripted::kChar, code}); }
 void MoveMouseTo(int x, int y) { I().script.push_back({Scripted::kMove, x, y}); }
-void PressMouse(int button) { I().script.push_back({Scripted::kMouseDown, button}); }
-void ReleaseMouse(int button) { I().script.push_back({Scripted::kMouseUp, button}); }
+void PressMouse(int button) { I().script.push_back({Scripted::kMousePress, button}); }
+void ReleaseMouse(int button) { I().script.push_back({Scripted::kMouseRelease, button}); }
 void ClickMouse(int button) {
     PressMouse(button);
     ReleaseMouse(button);

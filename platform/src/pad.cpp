@@ -36,19 +36,40 @@ struct JoystickCloser {
 using ControllerPtr = std::unique_ptr<SDL_GameController, ControllerCloser>;
 using JoystickPtr = std::unique_ptr<SDL_Joystick, JoystickCloser>;
 
-// Our button numbers on a game controller.
-constexpr std::array<SDL_GameControllerButton, 11> kControllerButtons = {
-    SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,           SDL_CONTROLLER_BUTTON_X,
-    SDL_CONTROLLER_BUTTON_Y,         SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-    SDL_CONTROLLER_BUTTON_BACK,      SDL_CONTROLLER_BUTTON_START,       SDL_CONTROLLER_BUTTON_LEFTSTICK,
-    SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,
+// Our buttons on a game controller.
+struct ControllerButton {
+    PadButton ours;
+    SDL_GameControllerButton sdl;
 };
+constexpr std::array<ControllerButton, 11> kControllerButtons = {{
+    {kPadSouth, SDL_CONTROLLER_BUTTON_A},
+    {kPadEast, SDL_CONTROLLER_BUTTON_B},
+    {kPadWest, SDL_CONTROLLER_BUTTON_X},
+    {kPadNorth, SDL_CONTROLLER_BUTTON_Y},
+    {kPadLeftShoulder, SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+    {kPadRightShoulder, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+    {kPadBack, SDL_CONTROLLER_BUTTON_BACK},
+    {kPadStart, SDL_CONTROLLER_BUTTON_START},
+    {kPadLeftStick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+    {kPadRightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+    {kPadGuide, SDL_CONTROLLER_BUTTON_GUIDE},
+}};
 
+// Our button of a controller button; -1 for one we do not count.
 int OurButton(Uint8 controller_button) {
-    for (std::size_t i = 0; i < kControllerButtons.size(); ++i) {
-        if (kControllerButtons[i] == controller_button) return static_cast<int>(i);
+    for (const ControllerButton& b : kControllerButtons) {
+        if (b.sdl == controller_button) return b.ours;
     }
     return -1;
+}
+
+// The controller button of one of ours; SDL_CONTROLLER_BUTTON_INVALID for a
+// number no controller button has.
+SDL_GameControllerButton SdlButton(int ours) {
+    for (const ControllerButton& b : kControllerButtons) {
+        if (b.ours == ours) return b.sdl;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 struct Pad {
@@ -208,8 +229,9 @@ int IsPadButtonHeld(int button, int pad_number) {
     Pad* pad = PadAt(pad_number);
     if (!pad || button < 0 || button >= kPadButtons) return 0;
     if (pad->controller) {
-        if (button >= static_cast<int>(kControllerButtons.size())) return 0;
-        return SDL_GameControllerGetButton(pad->controller.get(), kControllerButtons[button]) ? 1 : 0;
+        SDL_GameControllerButton b = SdlButton(button);
+        if (b == SDL_CONTROLLER_BUTTON_INVALID) return 0;
+        return SDL_GameControllerGetButton(pad->controller.get(), b) ? 1 : 0;
     }
     return SDL_JoystickGetButton(pad->joystick.get(), button) ? 1 : 0;
 }
@@ -276,10 +298,11 @@ void SetPadAxis(int pad_number, int axis, float value) {
 
 void SetPadButton(int pad_number, int button, bool down) {
     Pad* pad = PadAt(pad_number);
-    if (!pad || button < 0 || button >= static_cast<int>(kControllerButtons.size())) return;
+    SDL_GameControllerButton b = SdlButton(button);
+    if (!pad || b == SDL_CONTROLLER_BUTTON_INVALID) return;
     auto it = P().virtual_handles.find(pad->id);
     if (it == P().virtual_handles.end()) return;
-    SDL_JoystickSetVirtualButton(it->second.get(), kControllerButtons[button], down ? 1 : 0);
+    SDL_JoystickSetVirtualButton(it->second.get(), b, down ? 1 : 0);
 }
 
 }  // namespace testing

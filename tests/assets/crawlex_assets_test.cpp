@@ -244,9 +244,7 @@ TEST(CrawlexSounds, MusicLoopsWithoutAClick) {
     ASSERT_TRUE(s.ok());
     EXPECT_EQ(s.rate, 44100);
     EXPECT_GT(s.seconds(), 8.0f);
-    EXPECT_GT(s.rms(), 0.05f);
-    EXPECT_LT(s.peak(), 1.0f);
-    EXPECT_LT(seam_step(s), 5.0f * mean_step(s));
+    expect_seamless_loop(s, "crawlem");
 }
 
 TEST(CrawlexFiles, ArcadeFolderHasTheLooseFiles) {

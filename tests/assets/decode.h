@@ -82,20 +82,41 @@ inline Sound read_ogg(const std::string& path) {
     return snd;
 }
 
-// The mean jump between neighbouring sample frames of the first channel.
+// The mean jump between neighbouring samples of one channel, over every
+// channel: the loop's ordinary sample-to-sample change.
 inline float mean_step(const Sound& s) {
     double sum = 0;
     const size_t ch = static_cast<size_t>(s.channels);
-    for (size_t i = 1; i < s.frames(); ++i) sum += std::fabs(s.samples[i * ch] - s.samples[(i - 1) * ch]);
-    return s.frames() > 1 ? static_cast<float>(sum / static_cast<double>(s.frames() - 1)) : 0.0f;
+    for (size_t i = 1; i < s.frames(); ++i)
+        for (size_t c = 0; c < ch; ++c) sum += std::fabs(s.samples[i * ch + c] - s.samples[(i - 1) * ch + c]);
+    return s.frames() > 1 ? static_cast<float>(sum / static_cast<double>((s.frames() - 1) * ch)) : 0.0f;
 }
 
+// The jump from the last sample frame back to the first, in the channel
+// where it is largest: what a player hears at every wrap of a loop.
 inline float seam_step(const Sound& s) {
     float m = 0;
     const size_t last = (s.frames() - 1) * static_cast<size_t>(s.channels);
     for (int c = 0; c < s.channels; ++c)
         m = std::max(m, std::fabs(s.samples[static_cast<size_t>(c)] - s.samples[last + static_cast<size_t>(c)]));
     return m;
+}
+
+// Decibels of a level relative to full scale.
+inline float dbfs(float level) { return 20.0f * std::log10(level); }
+
+// Every file leaves the mixer a decibel of headroom: no sample above
+// -1 dBFS.
+constexpr float kPeakCeilingDb = -1.0f;
+
+// A sound that repeats for as long as it plays: it is not nearly silent,
+// keeps its headroom, and the jump at its wrap is no larger than its
+// ordinary sample-to-sample change, so the wrap never ticks.
+inline void expect_seamless_loop(const Sound& s, const std::string& name) {
+    ASSERT_TRUE(s.ok()) << name;
+    EXPECT_GT(s.rms(), 0.05f) << name;
+    EXPECT_LE(dbfs(s.peak()), kPeakCeilingDb) << name;
+    EXPECT_LE(seam_step(s), mean_step(s)) << name << " ticks at its wrap";
 }
 
 // A picture the build made and its size in pixels.
@@ -114,7 +135,7 @@ inline void expect_sizes(const std::string& dir, std::initializer_list<PictureSi
 
 // A sound effect or tune fit for its role: decodes at 44.1 kHz, lasts
 // between min_s and max_s seconds, is not nearly silent (RMS above
-// min_rms), never clips and has no DC offset.
+// min_rms), keeps its headroom and has no DC offset.
 struct SoundRole {
     const char* name;
     float min_s, max_s;
@@ -127,7 +148,7 @@ inline Sound expect_fits(const std::string& path, const SoundRole& c, float min_
     EXPECT_GE(s.seconds(), c.min_s) << c.name;
     EXPECT_LE(s.seconds(), c.max_s) << c.name;
     EXPECT_GT(s.rms(), min_rms) << c.name << " is nearly silent";
-    EXPECT_LT(s.peak(), 1.0f) << c.name << " clips";
+    EXPECT_LE(dbfs(s.peak()), kPeakCeilingDb) << c.name << " peaks too near full scale";
     EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name << " has DC";
     return s;
 }

@@ -103,7 +103,5 @@ TEST(FrontendSounds, EachDecodesAndFitsItsRole) {
     }
     // The music loops for as long as the arcade runs: its end joins its
     // start without a jump.
-    Sound music = read_ogg(kDir + "Config/bn_arcade1.ogg");
-    ASSERT_TRUE(music.ok());
-    EXPECT_LT(seam_step(music), 5.0f * mean_step(music));
+    expect_seamless_loop(read_ogg(kDir + "Config/bn_arcade1.ogg"), "bn_arcade1");
 }

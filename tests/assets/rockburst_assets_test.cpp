@@ -139,7 +139,7 @@ TEST(RockburstSounds, EffectsFitTheirRoles) {
         EXPECT_GE(s.seconds(), c.min_s) << c.name;
         EXPECT_LE(s.seconds(), c.max_s) << c.name;
         EXPECT_GT(s.rms(), 0.03f) << c.name;
-        EXPECT_LT(s.peak(), 1.0f) << c.name;
+        EXPECT_LE(dbfs(s.peak()), kPeakCeilingDb) << c.name;
         EXPECT_LT(std::fabs(s.mean()), 0.02f) << c.name;
         // Each starts and ends in silence: no click when it is cut in or ends.
         EXPECT_LT(std::fabs(s.samples.front()), 0.05f) << c.name;
@@ -150,13 +150,8 @@ TEST(RockburstSounds, EffectsFitTheirRoles) {
 // The UFO's warble and the two tracks repeat for as long as they play: their
 // ends join their starts without a jump.
 TEST(RockburstSounds, LoopsJoinWithoutAClick) {
-    for (const char* name : {"ufoloop", "t_track", "p_track"}) {
-        Sound s = read_ogg(kDir + "data/" + name + ".ogg");
-        ASSERT_TRUE(s.ok()) << name;
-        EXPECT_GT(s.rms(), 0.05f) << name;
-        EXPECT_LT(s.peak(), 1.0f) << name;
-        EXPECT_LT(seam_step(s), 5.0f * mean_step(s)) << name;
-    }
+    for (const char* name : {"ufoloop", "t_track", "p_track"})
+        expect_seamless_loop(read_ogg(kDir + "data/" + name + ".ogg"), name);
     EXPECT_GT(read_ogg(kDir + "data/t_track.ogg").seconds(), 15.0f);
     EXPECT_GT(read_ogg(kDir + "data/p_track.ogg").seconds(), 15.0f);
 }

@@ -81,12 +81,6 @@ TEST(SkyraidSounds, EffectsFitTheirRoles) {
 // The UFO's hum and the music repeat for as long as they play: their ends
 // join their starts without a jump.
 TEST(SkyraidSounds, LoopsJoinWithoutAClick) {
-    for (const char* name : {"ufoloop", "zarvex"}) {
-        Sound s = read_ogg(kDir + "data/" + name + ".ogg");
-        ASSERT_TRUE(s.ok()) << name;
-        EXPECT_GT(s.rms(), 0.05f) << name;
-        EXPECT_LT(s.peak(), 1.0f) << name;
-        EXPECT_LT(seam_step(s), 5.0f * mean_step(s)) << name;
-    }
+    for (const char* name : {"ufoloop", "zarvex"}) expect_seamless_loop(read_ogg(kDir + "data/" + name + ".ogg"), name);
     EXPECT_GT(read_ogg(kDir + "data/zarvex.ogg").seconds(), 16.0f);
 }

@@ -1,5 +1,6 @@
 // Crawlex started, played and ended with each bad file of the shared table.
 #include "harness.h"
+#include "platform/pad.h"
 #include "support/game_bad_files.h"
 
 namespace pt = platform::testing;
@@ -33,7 +34,7 @@ TEST(CrawlexStuckPad, TheFlushWaitEndsAndTheGamePlays) {
     CrawlexHarness h;
     const int pad = pt::AttachPad();
     h.start_past_splash();
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     pt::SetPollHook([](long) { pt::AdvanceClock(1); });
     pt::MoveMouseTo(320, 260);
     h.frame();

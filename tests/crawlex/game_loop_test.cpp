@@ -13,6 +13,7 @@
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/pad.h"
 #include "platform/testing.h"
 #include "shell/shell.h"
 
@@ -102,11 +103,11 @@ TEST(GameLoop, EscapeAndPauseInputsMoveBetweenTheStates) {
         if (c.input > 0) {
             h.frame_with_key(c.input);
         } else {
-            pt::SetPadButton(c.input == -1 ? pad0 : pad1, 2, true);
+            pt::SetPadButton(c.input == -1 ? pad0 : pad1, platform::kPadWest, true);
             h.frame();
         }
-        pt::SetPadButton(pad0, 2, false);
-        pt::SetPadButton(pad1, 2, false);
+        pt::SetPadButton(pad0, platform::kPadWest, false);
+        pt::SetPadButton(pad1, platform::kPadWest, false);
         EXPECT_EQ(game_state, c.to);
         EXPECT_EQ(quit_flag, c.quits ? 1 : 0);
         if (c.from != c.to && c.to != kStatePlay) {
@@ -206,7 +207,7 @@ TEST(GameLoop, AClosedInactiveWindowEndsTheGameAndKeepsItsBestScore) {
     platform::IsAppSuspended();
 }
 
-TEST(BonusCount, EscapeDuringTheCountPauses) {
+TEST(GameLoop, EscapeDuringTheBonusCountPauses) {
     CrawlexHarness h(true);
     h.start_past_splash();
     start_game();

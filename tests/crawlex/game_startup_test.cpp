@@ -10,7 +10,7 @@
 
 namespace pt = platform::testing;
 
-TEST(StartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
+TEST(CrawlexStartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
     for (int pads : {0, 1, 2}) {
         SCOPED_TRACE(pads);
         CrawlexHarness h(true);
@@ -27,7 +27,7 @@ TEST(StartUp, FewerThanTwoPadsBringTheVersusNoticeAtEveryStart) {
     }
 }
 
-TEST(StartUp, TheSettingsChooseAWindowOrFullScreenAndItsDepth) {
+TEST(CrawlexStartUp, TheSettingsChooseAWindowOrFullScreenAndItsDepth) {
     struct Case {
         const char* name;
         bool file;

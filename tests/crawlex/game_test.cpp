@@ -1,7 +1,7 @@
 // Crawlex's start-up, frame loop and exit, played through the real loop.
 #include "harness.h"
 
-TEST(GameLoop, StartUpEndsOnTheTitleMenuAndExitEndsTheProgram) {
+TEST(CrawlexGame, StartUpEndsOnTheTitleMenuAndExitEndsTheProgram) {
     CrawlexHarness h(true);
     h.start();
     EXPECT_EQ(crawlex::game_state, crawlex::kStateTitle);

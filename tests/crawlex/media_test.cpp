@@ -35,22 +35,9 @@ void draw_score_line_only() {
 
 }  // namespace
 
-TEST(ScoreLine, ScoresBelowTenGetALeadingZero) {
-    struct Case {
-        const char* prefix;
-        int score;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"1up ", 0, "1up 00"},   {"1up ", 9, "1up 09"},  {"1up ", 10, "1up 10"},
-        {"2up ", 5, "2up 05"},   {"", 7, "07"},          {"", 12345, "12345"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(score_text(c.prefix, c.score), c.text);
-}
-
 // Every frame of the tiles, the insects and the logo is the sheet's
 // rectangle at its place.
-TEST(Media, SheetCutsGiveTheExactFrames) {
+TEST(CrawlexMedia, SheetCutsGiveTheExactFrames) {
     CrawlexHarness h(true);
     h.start();
     const std::string sheet_path = std::string(brindle_test::build_dir()) + "/generated/crawlex/graphx/crawlex_01.png";
@@ -93,7 +80,7 @@ TEST(Media, SheetCutsGiveTheExactFrames) {
 // also the insects' full 10x10 hit box, and the mushroom silhouette (the hit
 // shape and the white flash of the bonus count) covers every pixel of both
 // layers of the mushroom at every damage step.
-TEST(Media, HitShapeTilesCoverWhatTheyStandFor) {
+TEST(CrawlexMedia, HitShapeTilesCoverWhatTheyStandFor) {
     CrawlexHarness h(true);
     h.start();
     int open_in_edge = 0;
@@ -171,7 +158,7 @@ TEST(Playfield, BackgroundIn3DIsTwoEyePairsFourPixelsLessDeep) {
 
 // The best score stands centred on x 320 and player 2's score ends at 468,
 // whatever their widths.
-TEST(ScoreLine, BestScoreCentredAndPlayerTwoRightAligned) {
+TEST(CrawlexScoreLine, BestScoreCentredAndPlayerTwoRightAligned) {
     CrawlexHarness h(true);
     h.start();
     game_state = kStateTitle;
@@ -198,7 +185,7 @@ TEST(ScoreLine, BestScoreCentredAndPlayerTwoRightAligned) {
     }
 }
 
-TEST(ScoreLine, SpareShipsAreLivesLessOne) {
+TEST(CrawlexScoreLine, SpareShipsAreLivesLessOne) {
     CrawlexHarness h(true);
     h.start();
     game_state = kStatePlay;
@@ -220,7 +207,7 @@ TEST(ScoreLine, SpareShipsAreLivesLessOne) {
     EXPECT_FALSE(lit(170, 467, 470, 479));
 }
 
-TEST(ScoreLine, GameOverStandsInTheCornerOfAPlayerOutOfLivesOnlyInVersus) {
+TEST(CrawlexScoreLine, GameOverStandsInTheCornerOfAPlayerOutOfLivesOnlyInVersus) {
     CrawlexHarness h(true);
     h.start();
     game_state = kStatePlay;

@@ -1,6 +1,7 @@
 // The title and pause menus and the game-over screen, played through the
 // real frame loop with a scripted mouse, keys and pads.
 #include <string>
+#include <vector>
 
 #include "crawlex/globals.h"
 #include "crawlex/menus.h"
@@ -8,6 +9,7 @@
 #include "harness.h"
 #include "platform/platform.h"
 #include "shell/bndraw.h"
+#include "support/help_page.h"
 
 using namespace crawlex;
 namespace pt = platform::testing;
@@ -55,6 +57,12 @@ TEST(Menu, OptionsCycleThroughTheirValues) {
     }
     EXPECT_EQ(draw->leye_r, 4);  // the colours of R\B stay while 3D is off
     EXPECT_EQ(draw->reye_b, 20);
+    // A mode no colour pair exists for shows as its number; the next click
+    // takes it to off.
+    mode_3d = 7;
+    EXPECT_EQ(menu_item_text(1), "3D Graphics: 7");
+    click_item(h, 1);
+    EXPECT_EQ(mode_3d, 0);
 
     click_item(h, 3);
     EXPECT_EQ(menu_item_text(3), "Retro line FX: On");
@@ -208,4 +216,21 @@ TEST(GameOver, EndsAfterFiveHundredFramesOrOnFireFromFrame101) {
         EXPECT_EQ(game_state, kStateTitle);
         EXPECT_EQ(platform::PointerY(), 260);
     }
+}
+
+// The shipped help page names every item of both menus and gives the
+// version line the title menu shows.
+TEST(Menu, TheHelpPageNamesEveryItemAndTheVersionLine) {
+    CrawlexHarness h(true);
+    h.start_past_splash();
+    ASSERT_EQ(game_state, kStateTitle);
+    std::vector<std::string> items;
+    for (int state : {kStateTitle, kStatePause}) {
+        game_state = state;
+        for (int i = 0; i < 8; ++i) items.push_back(brindle_test::item_name(menu_item_text(i)));
+    }
+    EXPECT_EQ(items.back(), "Quit This Game");
+    brindle_test::expect_help_names("crawlex", items);
+    brindle_test::expect_help_version("Crawlex", version_line);
+    game_state = kStateTitle;
 }

@@ -27,9 +27,9 @@ std::shared_ptr<particle_tag> add_particle(float x, float y, float xstp, float y
 
 }  // namespace
 
-using ParticleTest = FieldTest;
+using CrawlexParticleTest = FieldTest;
 
-TEST_F(ParticleTest, ExplodeMakesCountParticlesFlyingUpward) {
+TEST_F(CrawlexParticleTest, ExplodeMakesCountParticlesFlyingUpward) {
     particle_tag::explode(300, 200, 0.25f, 4, 0);
     particle_tag::explode(300, 200, 0.25f, 4, -3);
     EXPECT_EQ(particle_list.Count(), 0);
@@ -49,7 +49,7 @@ TEST_F(ParticleTest, ExplodeMakesCountParticlesFlyingUpward) {
     }
 }
 
-TEST_F(ParticleTest, GravityAndDragMoveAParticleUntilItFallsOut) {
+TEST_F(CrawlexParticleTest, GravityAndDragMoveAParticleUntilItFallsOut) {
     // Straight up from y 100: it rises above the border, comes back down and
     // is removed once it is below y 460.
     auto p = add_particle(320, 100, 0.0f, -4.5f);
@@ -72,7 +72,7 @@ TEST_F(ParticleTest, GravityAndDragMoveAParticleUntilItFallsOut) {
     EXPECT_LT(std::abs(p->xstp), 0.05f);
 }
 
-TEST_F(ParticleTest, ParticlesLeavingAtTheSidesAreRemovedAtOnce) {
+TEST_F(CrawlexParticleTest, ParticlesLeavingAtTheSidesAreRemovedAtOnce) {
     struct Case {
         float x, xstp;
         bool removed;
@@ -90,7 +90,7 @@ TEST_F(ParticleTest, ParticlesLeavingAtTheSidesAreRemovedAtOnce) {
     }
 }
 
-TEST_F(ParticleTest, PopUpsShowTheirTextForExactly100Frames) {
+TEST_F(CrawlexParticleTest, PopUpsShowTheirTextForExactly100Frames) {
     points_tag::init(300, 200, 1);
     points_tag::init(310, 210, 600);
     std::vector<std::shared_ptr<points_tag>> pops;
@@ -110,7 +110,7 @@ TEST_F(ParticleTest, PopUpsShowTheirTextForExactly100Frames) {
 
 // Each frame the pop-up is white, red, blue or magenta, or keeps the colour
 // the previous drawing left; never green or yellow.
-TEST_F(ParticleTest, PopUpsFlickerWithoutGreenOrYellow) {
+TEST_F(CrawlexParticleTest, PopUpsFlickerWithoutGreenOrYellow) {
     mode_3d = 0;
     using Rgb = std::tuple<int, int, int>;
     auto tint = [](int id) {
@@ -133,7 +133,7 @@ TEST_F(ParticleTest, PopUpsFlickerWithoutGreenOrYellow) {
     EXPECT_EQ(seen, allowed);
 }
 
-TEST_F(ParticleTest, ClearingAllObjectsEmptiesEveryList) {
+TEST_F(CrawlexParticleTest, ClearingAllObjectsEmptiesEveryList) {
     particle_tag::explode(300, 200, 0.3f, 1, 5);
     points_tag::init(300, 200, 200);
     add_segment(300, 100, 90, 90);
@@ -143,7 +143,7 @@ TEST_F(ParticleTest, ClearingAllObjectsEmptiesEveryList) {
     EXPECT_EQ(crawler_list.Count(), 0);
 }
 
-TEST_F(ParticleTest, ParticlesAboveTheBorderLineFlyOnUndrawn) {
+TEST_F(CrawlexParticleTest, ParticlesAboveTheBorderLineFlyOnUndrawn) {
     mode_3d = 0;
     struct Case {
         float y;
@@ -161,7 +161,7 @@ TEST_F(ParticleTest, ParticlesAboveTheBorderLineFlyOnUndrawn) {
     }
 }
 
-TEST_F(ParticleTest, ParticlesAndPopUpsKeepMovingDuringTheBonusCount) {
+TEST_F(CrawlexParticleTest, ParticlesAndPopUpsKeepMovingDuringTheBonusCount) {
     play_phase = 2;
     bonus_index = 0;
     bonus_tick = 0;

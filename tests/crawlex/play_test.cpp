@@ -7,6 +7,7 @@
 #include "crawlex/insect.h"
 #include "crawlex/player.h"
 #include "harness.h"
+#include "platform/pad.h"
 
 using namespace crawlex;
 namespace pt = platform::testing;
@@ -68,7 +69,7 @@ Played play_until_game_over(CrawlexHarness& h, long max_frames, bool clear_crawl
 
 }  // namespace
 
-TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
+TEST(CrawlexPlay, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     CrawlexHarness h(true);
     h.write_ints("data/hiscore.dat", {5});
     h.start();
@@ -107,7 +108,7 @@ TEST(Play, OnePlayerGameFromTitleToGameOverKeepsTheBestScore) {
     EXPECT_EQ(h.read_ints("data/hiscore.dat"), std::vector<int>{final_score});
 }
 
-TEST(Play, ALowerScoreLeavesTheBestScoreFile) {
+TEST(CrawlexPlay, ALowerScoreLeavesTheBestScoreFile) {
     CrawlexHarness h(true);
     h.write_ints("data/hiscore.dat", {900000});
     h.start();
@@ -137,7 +138,7 @@ float towards(float from, float to) { return to > from + 2 ? 1.0f : to < from - 
 // Two players on two pads: both fire at the field, each flies into the
 // spider when it comes into that player's half; the game goes on while
 // either player has lives and ends when both are out.
-TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
+TEST(CrawlexPlay, VersusGameEndsWhenBothPlayersAreOut) {
     CrawlexHarness h(true);
     const int pad0 = pt::AttachPad();
     const int pad1 = pt::AttachPad();
@@ -169,7 +170,7 @@ TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
             pt::SetPadAxis(pads[i], 1, towards(p.y, ty));
             // A press every other frame during play, but none while chasing
             // the spider or during the bonus count.
-            pt::SetPadButton(pads[i], 0, play_phase == 1 && !chase && f % 2 == 0);
+            pt::SetPadButton(pads[i], platform::kPadSouth, play_phase == 1 && !chase && f % 2 == 0);
         }
         h.frame();
         if ((p1->lives == 0 && p2->lives > 0) || (p2->lives == 0 && p1->lives > 0)) {
@@ -184,8 +185,8 @@ TEST(Play, VersusGameEndsWhenBothPlayersAreOut) {
     EXPECT_GT(p2->score, 0);
     const int best = std::max(p1->score, p2->score);
     EXPECT_EQ(hiscore, best);
-    pt::SetPadButton(pad0, 0, false);
-    pt::SetPadButton(pad1, 0, false);
+    pt::SetPadButton(pad0, platform::kPadSouth, false);
+    pt::SetPadButton(pad1, platform::kPadSouth, false);
 
     pt::RequestClose();
     EXPECT_TRUE(h.run_to_exit());

@@ -177,12 +177,12 @@ TEST(Player, VersusShipsStayOnTheirSideAndOnlyPadsSteerAndFire) {
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 0);
     EXPECT_EQ(p2->shoot, 0);
-    pt::SetPadButton(pad1, 0, true);
+    pt::SetPadButton(pad1, platform::kPadSouth, true);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 0);
     EXPECT_EQ(p2->shoot, 1);
     EXPECT_EQ(p2->shotx, 465);
-    pt::SetPadButton(pad0, 0, true);
+    pt::SetPadButton(pad0, platform::kPadSouth, true);
     p1->get_inputs();
     EXPECT_EQ(p1->shoot, 1);
 }
@@ -199,14 +199,14 @@ TEST(Player, AVersusPlayerOutOfLivesDoesNotFire) {
         in->state = 1;
         out->shoot = in->shoot = 0;
         pt::ClearSoundLog();
-        pt::SetPadButton(pad0, 0, true);
-        pt::SetPadButton(pad1, 0, true);
+        pt::SetPadButton(pad0, platform::kPadSouth, true);
+        pt::SetPadButton(pad1, platform::kPadSouth, true);
         p1->get_inputs();
         EXPECT_EQ(out->shoot, 0);
         EXPECT_EQ(in->shoot, 1);
         EXPECT_EQ(CrawlexHarness::cues_of("shot.ogg"), 1);
-        pt::SetPadButton(pad0, 0, false);
-        pt::SetPadButton(pad1, 0, false);
+        pt::SetPadButton(pad0, platform::kPadSouth, false);
+        pt::SetPadButton(pad1, platform::kPadSouth, false);
         p1->get_inputs();
     }
 }
@@ -260,10 +260,10 @@ TEST(Player, FlushInputsWaitsForTheReleaseButEndsWhenAPadNeverLetsGo) {
     pt::AttachPad();
 
     // Held until poll `release`: the wait lasts at least that long.
-    pt::SetPadButton(pad0, 1, true);
+    pt::SetPadButton(pad0, platform::kPadEast, true);
     const long release = pt::PollCount() + 500;
     pt::SetPollHook([&](long poll) {
-        if (poll == release) pt::SetPadButton(pad0, 1, false);
+        if (poll == release) pt::SetPadButton(pad0, platform::kPadEast, false);
     });
     p1->flush_inputs();
     pt::SetPollHook(nullptr);
@@ -272,7 +272,7 @@ TEST(Player, FlushInputsWaitsForTheReleaseButEndsWhenAPadNeverLetsGo) {
 
     // Held for ever: the wait ends after a quarter of a second on the clock,
     // here a fake one that moves a millisecond at every poll.
-    pt::SetPadButton(pad0, 0, true);
+    pt::SetPadButton(pad0, platform::kPadSouth, true);
     pt::SetPollHook([](long) { pt::AdvanceClock(1); });
     const int before = platform::MillisecondClock();
     p1->flush_inputs();

@@ -10,6 +10,7 @@
 #include "frontend/globals.h"
 #include "game_folders.h"
 #include "harness.h"
+#include "platform/pad.h"
 #include "support/bad_files.h"
 
 using namespace brindle_test;
@@ -29,6 +30,7 @@ struct FrontendBadFile {
     // The number of games the carousel should show.
     int games = 3;
 };
+void PrintTo(const FrontendBadFile& c, std::ostream* os) { *os << c.name; }
 
 std::vector<int> custom_pictures_fields() {
     std::vector<int> f = ArcadeHarness::settings_fields();
@@ -155,8 +157,8 @@ TEST(FrontendStuckPad, TheReleaseWaitEndsAndTheArcadeRuns) {
     h.copy_sounds();
     game_folders::add_game(h, "Alpha", "Alpha Blaster");
     const int pad = pt::AttachPad();
-    pt::SetPadButton(pad, 0, true);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     pt::SetPollHook([](long) { pt::AdvanceClock(1); });
     h.start_quick();
     EXPECT_EQ(frontend::game_state, frontend::kStateGameSelect);

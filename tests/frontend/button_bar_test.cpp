@@ -82,13 +82,13 @@ void give(Input in, int pad) {
     switch (in) {
         case Input::kLeftKey: pt::TapKey(platform::kKeyLeft); break;
         case Input::kRightKey: pt::TapKey(platform::kKeyRight); break;
-        case Input::kPad6: pad_press(pad, 6); break;
-        case Input::kPad7: pad_press(pad, 7); break;
+        case Input::kPad6: pad_press(pad, platform::kPadBack); break;
+        case Input::kPad7: pad_press(pad, platform::kPadStart); break;
         case Input::kLeftArrow: click(platform::kMouseLeft, kLeftArrowX, kArrowY); break;
         case Input::kRightArrow: click(platform::kMouseLeft, kRightArrowX, kArrowY); break;
         case Input::kPad0OnLeftArrow:
             pt::MoveMouseTo(kLeftArrowX, kArrowY);
-            pad_press(pad, 0);
+            pad_press(pad, platform::kPadSouth);
             break;
     }
 }
@@ -256,7 +256,7 @@ TEST(ButtonBar, ARightClickOrPadButtonOneResetsOnlyOnPlayOrTheScreenshot) {
             SCOPED_TRACE(std::string(p.what) + (with_pad ? ", pad button 1" : ", right click"));
             pt::MoveMouseTo(p.x, p.y);
             if (with_pad) {
-                pad_press(pad, 1);
+                pad_press(pad, platform::kPadEast);
             } else {
                 pt::ClickMouse(platform::kMouseRight);
             }
@@ -290,7 +290,7 @@ TEST(ButtonBar, TheMenuButtonOpensTheMainMenu) {
         SCOPED_TRACE(c.what);
         pt::MoveMouseTo(c.x, kBarY);
         if (c.pad_button) {
-            pad_press(pad, 0);
+            pad_press(pad, platform::kPadSouth);
         } else {
             pt::ClickMouse(platform::kMouseLeft);
         }
@@ -439,8 +439,8 @@ TEST(PendingPresses, NothingPressedOnAnotherScreenActsOnTheGameSelect) {
         pt::TapKey(platform::kKeyEnter);
         pt::TapKey(platform::kKeyRight);
         pt::TapKey(platform::kKeyLeft);
-        pad_press(pad, 7);
-        pad_press(pad, 6);
+        pad_press(pad, platform::kPadStart);
+        pad_press(pad, platform::kPadBack);
         h.frame();
         for (auto [x, y] : c.way_back) {
             ASSERT_NE(game_state, kStateGameSelect);

@@ -113,9 +113,9 @@ TEST(ConfirmBox, PadButtonZeroClicksWhenTheMouseDidNot) {
     h.start_quick();
     const int pad = pt::AttachPad();
     pt::MoveMouseTo(345, 260);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     EXPECT_EQ(confirm_box("Q?", "Reset"), kCancel);
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     pt::DetachPad(pad);
 }
 

@@ -176,12 +176,12 @@ TEST(GameStart, TheReturnWaitsForThePadButtonsThenSavesTheSettings) {
         list_then = game_list.Count();
         music_then = music_channel.Playing();
         settings_then = h.read_bytes("Config/settings.cfg");
-        pt::SetPadButton(pad, 1, false);
+        pt::SetPadButton(pad, platform::kPadEast, false);
     });
-    pt::SetPadButton(pad, 1, true);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     ASSERT_TRUE(game_folders::play_until_game_ends(h));
     h.on_poll(nullptr);
     EXPECT_TRUE(waited) << "no wait for the held button";

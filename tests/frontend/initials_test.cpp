@@ -198,7 +198,7 @@ TEST(Initials, OnlyWhatIsTypedOnceTheEntryIsOpenCounts) {
     for (char c : std::string("abc")) pt::TypeChar(c);
     h.frames(3);
     EXPECT_EQ(game_state, kStateGameSelect);
-    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "abc\r\n");
+    EXPECT_EQ(h.read_bytes("Fake/data/initials.dat"), "abc\r\nscore 4711\r\n");
 }
 
 TEST_F(InitialsFixture, OnlyPrintableAsciiIsTakenAndBackspaceDropsTheLast) {
@@ -256,23 +256,23 @@ TEST_F(InitialsFixture, ThePadWheelMovesOnceAPushWrapsAndPicksLetters) {
     pt::SetPadAxis(pad, 0, 0.0f);
     EXPECT_EQ(wheel_index, 1);
     for (int i = 0; i < 2; ++i) {  // "B", "B", then one dropped with button 1
-        pt::SetPadButton(pad, 0, true);
+        pt::SetPadButton(pad, platform::kPadSouth, true);
         h.frame();
-        pt::SetPadButton(pad, 0, false);
+        pt::SetPadButton(pad, platform::kPadSouth, false);
         h.frame();
     }
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     h.frame();
     EXPECT_EQ(initials, "B");
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     h.frame();
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     EXPECT_EQ(written(), "BBB\r\n");
     EXPECT_EQ(game_state, kStateGameSelect);
     EXPECT_EQ(wheel_index, 1);  // kept for the next entry
@@ -297,9 +297,9 @@ TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
     initials.clear();
     h.frame();
     pt::TapKey(platform::kKeyRight);
-    pt::SetPadButton(pad, 7, true);
+    pt::SetPadButton(pad, platform::kPadStart, true);
     h.frame();
-    pt::SetPadButton(pad, 7, false);
+    pt::SetPadButton(pad, platform::kPadStart, false);
     for (char c : std::string("ab")) {
         pt::TypeChar(c);
         h.frame();

@@ -8,6 +8,7 @@
 #include "frontend/web.h"
 #include "harness.h"
 #include "platform/platform.h"
+#include "support/help_page.h"
 
 using namespace frontend;
 namespace pt = platform::testing;
@@ -110,10 +111,10 @@ TEST(MainMenu, PadButtonZeroClicksAtThePointersRowAndAClickBelowDoesNothing) {
     h.frame();
     EXPECT_EQ(game_state, kStateMainMenu);
     pt::MoveMouseTo(320, 175);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
     EXPECT_EQ(game_state, kStateGameSelect);
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     pt::DetachPad(pad);
 }
 
@@ -181,4 +182,18 @@ TEST(WebAddress, AGamesPagePathKeepsItsEscapesAndQueryUnderTheSiteRoot) {
         EXPECT_EQ(game_page_address(c.path), c.address);
     }
     EXPECT_EQ(help_page_address("/opt/my arcade"), "file:///opt/my%20arcade/Config/help.html");
+}
+
+// The shipped help page says what every console button and main menu item
+// does, and gives the version line the status line shows.
+TEST(MainMenu, TheHelpPageNamesEveryItemAndTheVersionLine) {
+    FrontendHarness h;
+    open_menu(h);
+    ASSERT_EQ(menu_labels.size(), 7u);
+    brindle_test::expect_help_names("menu", menu_labels);
+    brindle_test::expect_help_names("arcade", button_labels);
+    brindle_test::expect_help_version("Brindle Arcade", version_line);
+    // The window's title carries the same version.
+    const std::string version = version_line.substr(0, version_line.find(' '));
+    EXPECT_EQ(platform::AppTitle(), "Brindle Arcade - " + version);
 }

@@ -30,9 +30,9 @@ void start_calibration(FrontendHarness& h) {
 void store(FrontendHarness& h, int pad, float x, float y) {
     pt::SetPadAxis(pad, 0, x);
     pt::SetPadAxis(pad, 1, y);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     h.frame();
 }
 
@@ -123,9 +123,9 @@ TEST(Calibration, OnePadRestoresThroughBothPadsWithButtonTwo) {
     const int p0 = pt::AttachPad();
     settings.gp_l = 0.0f;
     start_calibration(h);
-    pt::SetPadButton(p0, 1, true);
+    pt::SetPadButton(p0, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(p0, 1, false);
+    pt::SetPadButton(p0, platform::kPadEast, false);
     h.frame();
     EXPECT_EQ(settings.gp_l, -1.0f);
     EXPECT_EQ(cal_pad, 1);
@@ -156,7 +156,7 @@ TEST(Calibration, APadUnpluggedHalfwayOrHeldForEverStillLetsItEnd) {
     store(h, p0, -1.0f, 0.0f);
     // Held for ever: the stick left and button 0 down; one press stores once.
     pt::SetPadAxis(p0, 0, -1.0f);
-    pt::SetPadButton(p0, 0, true);
+    pt::SetPadButton(p0, platform::kPadSouth, true);
     h.frames(20);
     EXPECT_EQ(cal_step, 2);
     pt::DetachPad(p0);
@@ -194,9 +194,9 @@ TEST(PadTest, BoxesMoveByTheExactStoredValuesAndStayInTheirArea) {
     EXPECT_EQ(box1_y, 280);
     EXPECT_EQ(box2_y, 240) << "no second pad: box 2 stands";
     // Button 2 of the pad leaves for the pad menu.
-    pt::SetPadButton(p0, 1, true);
+    pt::SetPadButton(p0, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(p0, 1, false);
+    pt::SetPadButton(p0, platform::kPadEast, false);
     EXPECT_EQ(settings_page, kPagePads);
     pt::DetachPad(p0);
 }
@@ -218,7 +218,7 @@ TEST(PadTest, ZeroCalibrationMovesNothingWithoutAPad) {
     EXPECT_EQ(box2_x, 360);
 }
 
-TEST(PadPointer, AZeroCalibrationDoesNotLetAMissingPadDriveThePointer) {
+TEST(PadPagesPointer, AZeroCalibrationDoesNotLetAMissingPadDriveThePointer) {
     FrontendHarness h;
     h.start_quick();
     settings.gp_l = 0.0f;

@@ -100,11 +100,11 @@ TEST(LogoSplash, SkipInputs) {
     };
     const std::vector<Case> cases = {
         {"left click in the fade-in skips the whole splash", 10, [] { pt::ClickMouse(1); }, 10, false},
-        {"pad button 0 in the fade-in", 10, [] { pt::SetPadButton(0, 0, true); }, 10, false},
+        {"pad button 0 in the fade-in", 10, [] { pt::SetPadButton(0, platform::kPadSouth, true); }, 10, false},
         {"a key does not skip", 10, [] { pt::TapKey(platform::kKeySpace); }, 401, false},
         {"a close request in the fade-in ends the program", 10, [] { pt::RequestClose(); }, 10, true},
         {"left click in the hold", 150, [] { pt::ClickMouse(1); }, 150, false},
-        {"pad button 0 in the shrink", 350, [] { pt::SetPadButton(0, 0, true); }, 350, false},
+        {"pad button 0 in the shrink", 350, [] { pt::SetPadButton(0, platform::kPadSouth, true); }, 350, false},
         {"a close request in the hold only ends the splash", 150, [] { pt::RequestClose(); }, 150, false},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST(LogoSplash, SkipInputs) {
         }
         EXPECT_EQ(ended, c.ends_program);
         EXPECT_EQ(shown, c.frames);
-        pt::SetPadButton(pad, 0, false);
+        pt::SetPadButton(pad, platform::kPadSouth, false);
         pt::DetachPad(pad);
     }
 }
@@ -239,21 +239,21 @@ TEST(PadRelease, WaitsForBothButtonsAndEndsEvenWhenOneIsHeldForEver) {
     h.start_quick();
     const int pad = pt::AttachPad();
     // Held for a while: released after some polls.
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     const long start = pt::PollCount();
     pt::SetPollHook([&](long poll) {
-        if (poll - start == 500) pt::SetPadButton(pad, 1, false);
+        if (poll - start == 500) pt::SetPadButton(pad, platform::kPadEast, false);
     });
     wait_pad_release();
     EXPECT_GE(pt::PollCount() - start, 500);
-    EXPECT_EQ(platform::PadButtonPressCount(1, 0), 0) << "the press is discarded";
+    EXPECT_EQ(platform::PadButtonPressCount(platform::kPadEast, 0), 0) << "the press is discarded";
     pt::SetPollHook(nullptr);
 
     // Held for ever: the wait still ends.
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     wait_pad_release();
-    EXPECT_EQ(platform::IsPadButtonHeld(0, 0), 1);
-    pt::SetPadButton(pad, 0, false);
+    EXPECT_EQ(platform::IsPadButtonHeld(platform::kPadSouth, 0), 1);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     pt::DetachPad(pad);
 }
 

@@ -5,11 +5,11 @@
 #include "draw_test_util.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawCollisionTest = drawtest::DrawTest;
 
 namespace {
 
-TEST_F(DrawTest, OverlapOfOnePixelCountsOneApartDoesNot) {
+TEST_F(DrawCollisionTest, OverlapOfOnePixelCountsOneApartDoesNot) {
     TImage a = drawtest::SolidImage(4, 4, 0xFFFFFFFF);
     TImage b = drawtest::SolidImage(3, 5, 0xFF808080);
     ASSERT_TRUE(a && b);
@@ -36,7 +36,7 @@ TEST_F(DrawTest, OverlapOfOnePixelCountsOneApartDoesNot) {
     EXPECT_EQ(ImagesOverlap(a, -1000, -1000, 0, b, -1000 + 2, -1000, 0), 0);
 }
 
-TEST_F(DrawTest, TransparentPixelsNeverCollide) {
+TEST_F(DrawCollisionTest, TransparentPixelsNeverCollide) {
     // A ring: opaque border, transparent hole of 3x3.
     std::vector<std::uint32_t> px(25, 0xFFFFFFFF);
     for (int y = 1; y < 4; ++y)
@@ -48,7 +48,7 @@ TEST_F(DrawTest, TransparentPixelsNeverCollide) {
     EXPECT_EQ(ImagesOverlap(ring, 0, 0, 0, dot, 4, 2, 0), 1);
 }
 
-TEST_F(DrawTest, RotatedAndScaledOverlap) {
+TEST_F(DrawCollisionTest, RotatedAndScaledOverlap) {
     TImage bar = drawtest::SolidImage(20, 2, 0xFFFFFFFF);
     TImage dot = drawtest::SolidImage(1, 1, 0xFFFFFFFF);
     CentreImageHandle(bar);
@@ -73,7 +73,7 @@ TEST_F(DrawTest, RotatedAndScaledOverlap) {
 
 // Two pictures drawn in red and blue with light blend overlap exactly where
 // a pixel is both red and blue: the collision test must agree.
-TEST_F(DrawTest, OverlapAgreesWithDrawnPixels) {
+TEST_F(DrawCollisionTest, OverlapAgreesWithDrawnPixels) {
     std::vector<std::uint32_t> px(12 * 7, 0);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 12; ++x)

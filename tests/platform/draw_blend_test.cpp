@@ -3,7 +3,7 @@
 #include "draw_test_util.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawBlendTest = drawtest::DrawTest;
 using drawtest::Near;
 using drawtest::Rgb;
 
@@ -37,7 +37,7 @@ const BlendCase kCases[] = {
     {"colour then light", 4, Rgb(10, 10, 10), 0xFFFFFFFF, {100, 0, 250}, 1.0f, Rgb(110, 10, 255)},
 };
 
-TEST_F(DrawTest, BlendModesFollowTheirFormulas) {
+TEST_F(DrawBlendTest, BlendModesFollowTheirFormulas) {
     for (const BlendCase& c : kCases) {
         SCOPED_TRACE(c.what);
         TImage img = drawtest::SolidImage(4, 4, c.src);
@@ -58,7 +58,7 @@ TEST_F(DrawTest, BlendModesFollowTheirFormulas) {
     }
 }
 
-TEST_F(DrawTest, FillsBlendTheDrawColour) {
+TEST_F(DrawBlendTest, FillsBlendTheDrawColour) {
     drawtest::Paint(0, 100, 200);
     SetBlendMode(kAlphaBlend);
     SetDrawAlpha(0.25f);
@@ -81,7 +81,7 @@ TEST_F(DrawTest, FillsBlendTheDrawColour) {
     EXPECT_EQ(pt::ReadPixel(5, 5), Rgb(1, 2, 3));
 }
 
-TEST_F(DrawTest, StateStartsPlainAndStaysUntilChanged) {
+TEST_F(DrawBlendTest, StateStartsPlainAndStaysUntilChanged) {
     int r, g, b;
     GetDrawColour(r, g, b);
     EXPECT_EQ(r + g + b, 765);

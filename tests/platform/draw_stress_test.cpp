@@ -8,11 +8,11 @@
 #include "draw_test_util.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawStressTest = drawtest::DrawTest;
 
 namespace {
 
-TEST_F(DrawTest, RandomTransformsStayInsideThePicture) {
+TEST_F(DrawStressTest, RandomTransformsStayInsideThePicture) {
     std::mt19937 rng(11);
     std::uniform_real_distribution<float> pos(-40, 680), angle(-720, 720), scale(-3, 6), unit(0, 1);
     const int sizes[][2] = {{1, 1}, {1, 5}, {7, 3}, {2, 2}, {32, 32}, {13, 40}};
@@ -48,7 +48,7 @@ TEST_F(DrawTest, RandomTransformsStayInsideThePicture) {
     }
 }
 
-TEST_F(DrawTest, FilteredPictureOfOneColourKeepsItInside) {
+TEST_F(DrawStressTest, FilteredPictureOfOneColourKeepsItInside) {
     TImage img = drawtest::SolidImage(24, 16, 0xFF30A0F0, kFiltered);
     CentreImageHandle(img);
     SetDrawColour(255, 255, 255);

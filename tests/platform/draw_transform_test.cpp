@@ -3,7 +3,7 @@
 #include "draw_test_util.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawTransformTest = drawtest::DrawTest;
 using drawtest::Rgb;
 
 namespace {
@@ -19,7 +19,7 @@ std::vector<std::pair<int, int>> Lit(int x0, int y0, int x1, int y1) {
     return out;
 }
 
-TEST_F(DrawTest, HandleAndFramePlaceTheImage) {
+TEST_F(DrawTransformTest, HandleAndFramePlaceTheImage) {
     TImage img = CreateBlankImage(4, 4, 2, 0);
     ASSERT_TRUE(img);
     // Make the two frames by grabbing coloured squares from the screen.
@@ -59,7 +59,7 @@ TEST_F(DrawTest, HandleAndFramePlaceTheImage) {
     EXPECT_EQ(lit.back(), std::make_pair(33, 33));
 }
 
-TEST_F(DrawTest, MissingFrameAndNullImageDrawNothing) {
+TEST_F(DrawTransformTest, MissingFrameAndNullImageDrawNothing) {
     TImage img = drawtest::SolidImage(4, 4, kRed);
     ASSERT_TRUE(img);
     DrawImageFrame(img, 10, 10, 1);
@@ -79,7 +79,7 @@ TEST_F(DrawTest, MissingFrameAndNullImageDrawNothing) {
     EXPECT_TRUE(Lit(0, 0, 640, 480).empty());
 }
 
-TEST_F(DrawTest, Rotation90TurnsClockwiseAboutTheHandle) {
+TEST_F(DrawTransformTest, Rotation90TurnsClockwiseAboutTheHandle) {
     // A 3x2 picture with six different pixels.
     const std::vector<std::uint32_t> px = {0xFF010000, 0xFF020000, 0xFF030000,
                                            0xFF040000, 0xFF050000, 0xFF060000};
@@ -99,7 +99,7 @@ TEST_F(DrawTest, Rotation90TurnsClockwiseAboutTheHandle) {
     }
 }
 
-TEST_F(DrawTest, FilteredScaleBlendsNeighboursUnfilteredDoesNot) {
+TEST_F(DrawTransformTest, FilteredScaleBlendsNeighboursUnfilteredDoesNot) {
     const std::vector<std::uint32_t> px = {kRed, kBlue};
     TImage plain = drawtest::MakeImage(2, 1, px, 0);
     TImage smooth = drawtest::MakeImage(2, 1, px, kFiltered);
@@ -131,7 +131,7 @@ TEST_F(DrawTest, FilteredScaleBlendsNeighboursUnfilteredDoesNot) {
     EXPECT_EQ(pt::ReadPixel(101, 100), Rgb(0, 0, 255));
 }
 
-TEST_F(DrawTest, ShapesAndLinesAreTransformedAboutTheirCorner) {
+TEST_F(DrawTransformTest, ShapesAndLinesAreTransformedAboutTheirCorner) {
     FillRectangle(100, 100, 10, 2);
     EXPECT_EQ(Lit(0, 0, 200, 200).size(), 20u);
     drawtest::Paint(0, 0, 0);

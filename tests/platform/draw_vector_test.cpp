@@ -11,14 +11,14 @@
 #include "platform/src/raster.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawVectorTest = drawtest::DrawTest;
 
 namespace {
 
-class VectorBlendTest : public DrawTest {
+class DrawVectorBlendTest : public drawtest::DrawTest {
 protected:
     void SetUp() override {
-        DrawTest::SetUp();
+        drawtest::DrawTest::SetUp();
         was_ = &detail::ActiveKernels();
     }
     void TearDown() override { detail::UseKernels(*was_); }
@@ -27,7 +27,7 @@ private:
     const detail::Kernels* was_ = nullptr;
 };
 
-TEST_F(VectorBlendTest, EveryBuildDrawsThePixelsOfThePortableBuild) {
+TEST_F(DrawVectorBlendTest, EveryBuildDrawsThePixelsOfThePortableBuild) {
     const std::vector<const detail::Kernels*> builds = detail::UsableKernels();
     ASSERT_EQ(builds.front(), &detail::PortableKernels());
     if (builds.size() < 2) GTEST_SKIP() << "this processor runs no vector build of the blenders";
@@ -54,7 +54,7 @@ TEST_F(VectorBlendTest, EveryBuildDrawsThePixelsOfThePortableBuild) {
 // Fingerprints of scenes as the scalar compositor drew them, before the
 // blenders were vectorised: the blenders in use (the portable ones under
 // BRINDLE_PORTABLE=1) still draw them pixel for pixel.
-TEST_F(DrawTest, ScenesKeepTheirPixels) {
+TEST_F(DrawVectorTest, ScenesKeepTheirPixels) {
     const std::pair<std::uint32_t, std::uint64_t> scenes[] = {
         {1u, 0x88d8efd783f42861ull},
         {2u, 0xea3b249438f63909ull},
@@ -69,7 +69,7 @@ TEST_F(DrawTest, ScenesKeepTheirPixels) {
 // Every pixel of the rows the walker steps through, checked one by one: its
 // centre's picture coordinates lie inside the picture exactly when the
 // walker's run holds it, and the run starts at the right coordinates.
-TEST(RowWalkerTest, RunsHoldExactlyThePixelsInsideThePicture) {
+TEST(DrawRowWalkerTest, RunsHoldExactlyThePixelsInsideThePicture) {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> pos(-60, 260), size(0.5, 40), unit(0, 1);
     std::uniform_real_distribution<float> angle(-360, 360), scale(-3, 3);

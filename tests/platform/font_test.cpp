@@ -7,7 +7,7 @@
 #include "platform/font.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawFontTest = drawtest::DrawTest;
 
 namespace {
 
@@ -32,7 +32,7 @@ Box LitBox() {
     return b;
 }
 
-TEST_F(DrawTest, TextWidthAndHeightOfKnownText) {
+TEST_F(DrawFontTest, TextWidthAndHeightOfKnownText) {
     EXPECT_EQ(MeasureTextWidth("abc"), 0) << "no font selected";
     EXPECT_EQ(TImageFont::Height(), 0);
     TImageFont font = TImageFont::Load(kFontPath, 20, 4);
@@ -59,7 +59,7 @@ TEST_F(DrawTest, TextWidthAndHeightOfKnownText) {
     EXPECT_GT(MeasureTextWidth("Hello"), w_hello * 19 / 10);
 }
 
-TEST_F(DrawTest, TextIsDrawnFromItsTopLeftAndScales) {
+TEST_F(DrawFontTest, TextIsDrawnFromItsTopLeftAndScales) {
     TImageFont font = TImageFont::Load(kFontPath, 20, 4);
     ASSERT_TRUE(font);
     SelectImageFont(font);
@@ -94,7 +94,7 @@ TEST_F(DrawTest, TextIsDrawnFromItsTopLeftAndScales) {
     EXPECT_NEAR(r.y1 - r.y0, b.x1 - b.x0, 2);
 }
 
-TEST_F(DrawTest, HardEdgedFontsAndBadFonts) {
+TEST_F(DrawFontTest, HardEdgedFontsAndBadFonts) {
     TImageFont hard = TImageFont::Load(kFontPath, 16, 0);
     ASSERT_TRUE(hard);
     SelectImageFont(hard);

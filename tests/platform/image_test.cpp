@@ -15,7 +15,7 @@
 #include "platform/src/mixer.h"
 
 using namespace platform;
-using drawtest::DrawTest;
+using DrawImageTest = drawtest::DrawTest;
 using drawtest::Rgb;
 
 namespace {
@@ -35,7 +35,7 @@ void WriteBytes(const fs::path& path, const std::vector<unsigned char>& bytes) {
 
 const std::vector<std::uint32_t> kPicture = {0xFF000000, 0xFF102030, 0x80FFFFFF, 0xFF000000};
 
-TEST_F(DrawTest, LoadsPngFromFileAndEmbeddedWithMask) {
+TEST_F(DrawImageTest, LoadsPngFromFileAndEmbeddedWithMask) {
     fs::path dir = TempDir();
     WriteBytes(dir / "pic.png", drawtest::EncodePng(2, 2, kPicture));
     TImage plain = LoadImageResource((dir / "pic.png").string(), 0);
@@ -106,7 +106,7 @@ long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
-TEST_F(DrawTest, BadPictureFilesGiveNull) {
+TEST_F(DrawImageTest, BadPictureFilesGiveNull) {
     std::vector<std::uint32_t> noise(64 * 48);
     for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u);
     const std::vector<unsigned char> good = drawtest::EncodePng(64, 48, noise);
@@ -164,7 +164,7 @@ TEST_F(DrawTest, BadPictureFilesGiveNull) {
 
 // Pictures up to the limits load; beyond them, or with chunks we do not use
 // (a text chunk that unpacks to 32 MB), nothing of the extra is decoded.
-TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
+TEST_F(DrawImageTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
     struct Case {
         const char* name;
         int w, h;
@@ -201,7 +201,7 @@ TEST_F(DrawTest, PictureLimitsAndChunksThatDoNotShapeThePixels) {
 // A picture larger than asked for is kept scaled down to fit, its shape
 // kept; each new pixel averages what it covers, transparent pixels lending
 // no colour. One that fits comes back as it is.
-TEST_F(DrawTest, PicturesLargerThanAskedAreScaledDownToFit) {
+TEST_F(DrawImageTest, PicturesLargerThanAskedAreScaledDownToFit) {
     struct Case {
         const char* name;
         int w, h;
@@ -260,7 +260,7 @@ TEST_F(DrawTest, PicturesLargerThanAskedAreScaledDownToFit) {
 
 // A list of pictures loaded at once comes out as each would alone, in the
 // list's order, with the mask colour, flags and handle in force at the call.
-TEST_F(DrawTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
+TEST_F(DrawImageTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
     fs::path dir = TempDir();
     std::vector<std::string> paths;
     for (int k = 0; k < 40; ++k) {
@@ -328,7 +328,7 @@ TEST_F(DrawTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
 // Media read ahead are what a load of the same path would have read from
 // the folder they were asked for in, under the settings of the load; each
 // is taken once.
-TEST_F(DrawTest, MediaReadAheadAreTakenOnceAsTheLoadWouldGiveThem) {
+TEST_F(DrawImageTest, MediaReadAheadAreTakenOnceAsTheLoadWouldGiveThem) {
     const fs::path dir = TempDir();
     const fs::path pic = dir / "Pic.png", tone = dir / "tone.ogg";
     std::vector<std::uint32_t> px(8 * 6, 0xFF102030u);
@@ -376,7 +376,7 @@ TEST_F(DrawTest, MediaReadAheadAreTakenOnceAsTheLoadWouldGiveThem) {
     fs::remove_all(dir);
 }
 
-TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
+TEST_F(DrawImageTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     SetDefaultImageFlags(kMasked);
     SetAutoCentreHandle(1);
     TImage centred = CreateBlankImage(5, 4, 1, -1);
@@ -405,7 +405,7 @@ TEST_F(DrawTest, DefaultFlagsAndAutoCentreApplyToLaterImages) {
     EXPECT_EQ(pt::ReadPixel(199, 100), 0u);
 }
 
-TEST_F(DrawTest, GrabTakesTheRectangleWithMaskColourTransparent) {
+TEST_F(DrawImageTest, GrabTakesTheRectangleWithMaskColourTransparent) {
     TImage img = CreateBlankImage(4, 3, 1, kMasked);
     ASSERT_TRUE(img);
     SetImageHandle(img, 2, 2);  // the handle does not move the grab
@@ -431,7 +431,7 @@ TEST_F(DrawTest, GrabTakesTheRectangleWithMaskColourTransparent) {
     EXPECT_EQ(ImagesOverlap(img, 2, 2, 0, dot, 1, 0, 0), 1);
 }
 
-TEST_F(DrawTest, GrabRightAfterPresentSeesTheFrame) {
+TEST_F(DrawImageTest, GrabRightAfterPresentSeesTheFrame) {
     SetDrawColour(30, 60, 90);
     FillRectangle(0, 0, 640, 480);
     PresentFrame(1);

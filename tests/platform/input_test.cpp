@@ -90,6 +90,10 @@ TEST_F(Input, ScancodesMapToWindowsKeyCodes) {
         {SDL_SCANCODE_F12, 123},     {SDL_SCANCODE_LSHIFT, 160}, {SDL_SCANCODE_RSHIFT, 161},
         {SDL_SCANCODE_LCTRL, 162},   {SDL_SCANCODE_RCTRL, 163}, {SDL_SCANCODE_LALT, 164},
         {SDL_SCANCODE_RALT, 165},
+        // The number pad and punctuation, by the key's place.
+        {SDL_SCANCODE_KP_0, 96},     {SDL_SCANCODE_KP_1, 97},   {SDL_SCANCODE_KP_9, 105},
+        {SDL_SCANCODE_KP_ENTER, 13}, {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_DIVIDE, 111},
+        {SDL_SCANCODE_SEMICOLON, 186}, {SDL_SCANCODE_COMMA, 188}, {SDL_SCANCODE_APOSTROPHE, 222},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vk);
@@ -110,11 +114,11 @@ TEST_F(Input, UnreadPressesStayPendingForTheNextChain) {
     ASSERT_GE(pad, 0);
     pt::TapKey(32);
     pt::TapKey(27);
-    pt::SetPadButton(pad, 2, true);
+    pt::SetPadButton(pad, kPadWest, true);
     auto chain = [&] {
         if (KeyPressCount(32)) return 32;
         if (KeyPressCount(27)) return 27;
-        if (PadButtonPressCount(2, pad)) return 2;
+        if (PadButtonPressCount(kPadWest, pad)) return 2;
         return 0;
     };
     EXPECT_EQ(chain(), 32);
@@ -207,7 +211,7 @@ TEST_F(Input, DroppingPendingPressesKeepsWhatIsHeld) {
     pt::ClickMouse(2);  // clicked before it
     pt::TypeChar('k');
     pt::MoveMouseTo(100, 200);
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, kPadSouth, true);
     pt::RequestClose();
     PushKey(SDL_SCANCODE_ESCAPE, true);  // arrived, not yet taken in
     PushKey(SDL_SCANCODE_ESCAPE, false);
@@ -229,7 +233,7 @@ TEST_F(Input, DroppingPendingPressesKeepsWhatIsHeld) {
     EXPECT_EQ(NextTypedChar(), 'k');
     EXPECT_EQ(PointerX(), 100);
     EXPECT_EQ(PointerY(), 200);
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
     EXPECT_EQ(CloseRequested(), 1);
 
     // The held key's auto-repeat does not count; letting go and pressing
@@ -254,8 +258,8 @@ TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
     pt::TapKey(32);
     pt::TypeChar('z');
     pt::PressMouse(1);
-    pt::SetPadButton(pad, 0, true);
-    EXPECT_EQ(IsPadButtonHeld(0, pad), 1);
+    pt::SetPadButton(pad, kPadSouth, true);
+    EXPECT_EQ(IsPadButtonHeld(kPadSouth, pad), 1);
     pt::SetFocus(false);
     EXPECT_EQ(IsAppSuspended(), 1);
     EXPECT_EQ(IsKeyHeld(39), 0);
@@ -266,9 +270,9 @@ TEST_F(Input, FocusLossClearsKeysAndMouseButNotPads) {
     EXPECT_EQ(MouseClickCount(1), 0);
 
     // Pads go on while the window is inactive.
-    pt::SetPadButton(pad, 1, true);
-    EXPECT_EQ(PadButtonPressCount(1, pad), 1);
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    pt::SetPadButton(pad, kPadEast, true);
+    EXPECT_EQ(PadButtonPressCount(kPadEast, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
 
     pt::TapKey(32);  // pressed while inactive, then the window comes back
     pt::SetFocus(true);

@@ -79,15 +79,15 @@ TEST_F(Pads, ButtonsCountPressesOnceAndReportHeld) {
         for (int other = 0; other < 8; ++other) EXPECT_EQ(PadButtonPressCount(other, pad), 0);
     }
     // Two presses before a read count two.
-    pt::SetPadButton(pad, 7, true);
-    EXPECT_EQ(IsPadButtonHeld(7, pad), 1);
-    pt::SetPadButton(pad, 7, false);
-    EXPECT_EQ(IsPadButtonHeld(7, pad), 0);
-    pt::SetPadButton(pad, 7, true);
-    EXPECT_EQ(PadButtonPressCount(7, pad), 2);
+    pt::SetPadButton(pad, kPadStart, true);
+    EXPECT_EQ(IsPadButtonHeld(kPadStart, pad), 1);
+    pt::SetPadButton(pad, kPadStart, false);
+    EXPECT_EQ(IsPadButtonHeld(kPadStart, pad), 0);
+    pt::SetPadButton(pad, kPadStart, true);
+    EXPECT_EQ(PadButtonPressCount(kPadStart, pad), 2);
     EXPECT_EQ(PadButtonPressCount(99, pad), 0);
-    EXPECT_EQ(PadButtonPressCount(0, 5), 0);
-    EXPECT_EQ(IsPadButtonHeld(0, 5), 0);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, 5), 0);
+    EXPECT_EQ(IsPadButtonHeld(kPadSouth, 5), 0);
 }
 
 // A device SDL knows no mapping for: buttons by their own numbers, the first
@@ -107,9 +107,9 @@ TEST_F(Pads, PlainJoystickUsesItsAxesHatAndButtons) {
     EXPECT_EQ(PadAxisX(0), 1.0f);
     EXPECT_EQ(PadAxisY(0), -1.0f);
     SDL_JoystickSetVirtualButton(j, 3, 1);
-    EXPECT_EQ(IsPadButtonHeld(3, 0), 1);
-    EXPECT_EQ(PadButtonPressCount(3, 0), 1);
-    EXPECT_EQ(PadButtonPressCount(0, 0), 0);
+    EXPECT_EQ(IsPadButtonHeld(kPadNorth, 0), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadNorth, 0), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, 0), 0);
     SDL_JoystickClose(j);
     SDL_JoystickDetachVirtual(index);  // not one of AttachPad's: gone by hand
 }
@@ -121,11 +121,11 @@ TEST_F(Pads, CountFollowsDevicesComingAndGoing) {
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(CountGamePads(), 2);
-    pt::SetPadButton(b, 1, true);
-    EXPECT_EQ(IsPadButtonHeld(1, 1), 1);
+    pt::SetPadButton(b, kPadEast, true);
+    EXPECT_EQ(IsPadButtonHeld(kPadEast, 1), 1);
     pt::DetachPad(a);
     EXPECT_EQ(CountGamePads(), 1);
     // The second device is now pad 0 and keeps its pending press.
-    EXPECT_EQ(PadButtonPressCount(1, 0), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadEast, 0), 1);
     EXPECT_EQ(PadAxisX(1), 0.0f);
 }

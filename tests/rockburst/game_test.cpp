@@ -553,7 +553,7 @@ TEST(GameExit, ACloseWhileInactiveInTheLostShipOrGameOverLoopActsWhenItEnds) {
     }
 }
 
-TEST(GameStart, ACloseDuringTheSplashStillOpensTheTitleAndShowsOneFrameOfItBeforeTheExit) {
+TEST(RockburstStart, ACloseDuringTheSplashStillOpensTheTitleAndShowsOneFrameOfItBeforeTheExit) {
     RockburstHarness h;
     long shown = 0;
     h.on_frame([&](long) {
@@ -669,7 +669,7 @@ TEST(GameExit, AFileThatCannotBeWrittenLosesNothingElse) {
     }
 }
 
-TEST(GameStart, ADamagedModeFileOrMissingSoundsStartASilentGameIn2D) {
+TEST(RockburstStart, ADamagedModeFileOrMissingSoundsStartASilentGameIn2D) {
     RockburstHarness h;
     h.write_ints("data/anaglyph3d.dat", {77});
     h.write_ints("data/hiscore.dat", {1500});

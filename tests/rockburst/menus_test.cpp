@@ -1,7 +1,12 @@
 // The title and pause menu: the rows, the item texts and their cycles, the
 // choices, and the keys of the menu.
 #include "harness.h"
+#include "platform/pad.h"
 #include "rockburst/menus.h"
+#include "support/help_page.h"
+
+#include <string>
+#include <vector>
 
 using namespace rockburst;
 namespace pt = platform::testing;
@@ -149,9 +154,9 @@ TEST_F(MenuTest, PadButtonTwoPausesPlayAndResumesIt) {
     ufo_timer = 100000;
     h.frame();
     auto press = [&] {
-        pt::SetPadButton(pad, 2, true);
+        pt::SetPadButton(pad, platform::kPadWest, true);
         h.frame();
-        pt::SetPadButton(pad, 2, false);
+        pt::SetPadButton(pad, platform::kPadWest, false);
     };
     pt::ClearSoundLog();
     press();
@@ -214,10 +219,10 @@ TEST_F(MenuTest, APressPendingFromTheTitleMenuDoesNotPauseTheNewGame) {
     const int pad = pt::AttachPad();
     ASSERT_GE(pad, 0);
     // The pad's third button and Space, pressed on the title menu.
-    pt::SetPadButton(pad, 2, true);
+    pt::SetPadButton(pad, platform::kPadWest, true);
     pt::TapKey(platform::kKeySpace);
     h.frame();
-    pt::SetPadButton(pad, 2, false);
+    pt::SetPadButton(pad, platform::kPadWest, false);
     h.frame();
     h.click_item(0);
     ASSERT_EQ(game_state, kStatePlay);
@@ -244,3 +249,17 @@ TEST_F(MenuTest, EscapeQuitsAlsoFromThePauseMenu) {
 }
 
 }  // namespace
+
+// The shipped help page names every item of the title and the pause menu
+// and gives the version line the menu shows.
+TEST_F(MenuTest, TheHelpPageNamesEveryItemAndTheVersionLine) {
+    std::vector<std::string> items;
+    for (int paused : {0, 1}) {
+        game_paused = paused;
+        for (int i = 0; i < 5; ++i) items.push_back(brindle_test::item_name(menu_item_text(i)));
+    }
+    game_paused = 0;
+    EXPECT_EQ(items.back(), "Quit Current Game");
+    brindle_test::expect_help_names("rockburst", items);
+    brindle_test::expect_help_version("Rockburst", version_line);
+}

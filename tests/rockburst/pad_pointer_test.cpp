@@ -4,7 +4,7 @@
 
 using namespace rockburst;
 
-TEST(PadPointer, TheTitleMenuMovesThePointerSixPixelsAFrame) {
+TEST(RockburstPadPointer, TheTitleMenuMovesThePointerSixPixelsAFrame) {
     RockburstHarness h;  // the settings file calibrates pad 0 to -1 and 1
     h.start_past_splash();
     ASSERT_EQ(game_state, kStateMenu);

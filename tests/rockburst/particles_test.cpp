@@ -9,7 +9,7 @@ namespace pt = platform::testing;
 
 namespace {
 
-using ParticleTest = RockburstTest;
+using RockburstParticleTest = RockburstTest;
 
 std::shared_ptr<particle_tag> add_particle(float x, float y, float sc_stp, float ostp, float speed = 0) {
     auto p = std::make_shared<particle_tag>();
@@ -28,7 +28,7 @@ int lifetime(const std::shared_ptr<particle_tag>& p, int limit = 5000) {
     return n;
 }
 
-TEST_F(ParticleTest, NewFragmentsComeInThreeKindsWithEqualChances) {
+TEST_F(RockburstParticleTest, NewFragmentsComeInThreeKindsWithEqualChances) {
     particle_tag::create_new(0, 1, 1);
     particle_tag::create_new(-3, 1, 1);
     EXPECT_EQ(particle_list.Count(), 0);
@@ -55,7 +55,7 @@ TEST_F(ParticleTest, NewFragmentsComeInThreeKindsWithEqualChances) {
     for (int k : kinds) EXPECT_NEAR(k, 1000, 150);
 }
 
-TEST_F(ParticleTest, GrowingAndShrinkingFragmentsEndAtTheirSizeLimits) {
+TEST_F(RockburstParticleTest, GrowingAndShrinkingFragmentsEndAtTheirSizeLimits) {
     auto shrinking = add_particle(320, 240, -0.01f, -0.04f);
     EXPECT_EQ(lifetime(shrinking), 72);
     EXPECT_NEAR(shrinking->offs, -2.88f, 0.001f) << "stepped once more after its last drawing at -2.84";
@@ -68,7 +68,7 @@ TEST_F(ParticleTest, GrowingAndShrinkingFragmentsEndAtTheirSizeLimits) {
     EXPECT_LT(n, 5000);
 }
 
-TEST_F(ParticleTest, AFragmentOnTheEdgeStaysAndOnePastItGoesAfterBeingDrawn) {
+TEST_F(RockburstParticleTest, AFragmentOnTheEdgeStaysAndOnePastItGoesAfterBeingDrawn) {
     struct Case {
         float x, y;
         bool stays;
@@ -82,7 +82,7 @@ TEST_F(ParticleTest, AFragmentOnTheEdgeStaysAndOnePastItGoesAfterBeingDrawn) {
     }
 }
 
-TEST_F(ParticleTest, In3DAFragmentIsTwoEyePairsDrawnTwice) {
+TEST_F(RockburstParticleTest, In3DAFragmentIsTwoEyePairsDrawnTwice) {
     // A 3x3 white stand-in for the fragment picture.
     platform::TImage dot = platform::CreateBlankImage(3, 3, 1, platform::kMasked);
     platform::ClearBackBuffer();
@@ -114,7 +114,7 @@ TEST_F(ParticleTest, In3DAFragmentIsTwoEyePairsDrawnTwice) {
     EXPECT_EQ(pt::ReadPixel(95, 100), 0u);
 }
 
-TEST_F(ParticleTest, ACollisionWithALargeRockMakesTenFragments) {
+TEST_F(RockburstParticleTest, ACollisionWithALargeRockMakesTenFragments) {
     add_rock(320, 220, 1.0f);
     update_rocks();
     EXPECT_EQ(particle_list.Count(), 10);

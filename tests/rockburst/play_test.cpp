@@ -54,7 +54,7 @@ struct Pilot {
     }
 };
 
-TEST(Play, FromTheTitleToALostShipAndBack) {
+TEST(RockburstPlay, FromTheTitleToALostShipAndBack) {
     RockburstHarness h;
     h.start_past_splash();
     ASSERT_EQ(game_state, kStateMenu);
@@ -87,7 +87,7 @@ TEST(Play, FromTheTitleToALostShipAndBack) {
     EXPECT_TRUE(h.run_to_exit());
 }
 
-TEST(Play, AWholeGameToGameOverKeepsItsBestScore) {
+TEST(RockburstPlay, AWholeGameToGameOverKeepsItsBestScore) {
     RockburstHarness h;
     h.write_ints("data/hiscore.dat", {100});
     h.start_past_splash();

@@ -1,6 +1,7 @@
 // The ship: thrust and braking, drift and wrap, the fire cooldown with one
 // pending press, the cloak and its sounds, the pause.
 #include "harness.h"
+#include "platform/pad.h"
 #include "support/zero_calibrations.h"
 
 using namespace rockburst;
@@ -232,11 +233,11 @@ TEST_F(ShipTest, PadDirectionsAndButtonsCountOnlyAtTheirCalibration) {
     EXPECT_EQ(player->rotation, -4.0f);
     pt::SetPadAxis(pad, 0, 0);
     pt::SetPadAxis(pad, 1, 0);
-    pt::SetPadButton(pad, 0, true);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     step();
-    pt::SetPadButton(pad, 0, false);
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     EXPECT_EQ(shot_list.Count(), 1);
     EXPECT_EQ(player->cloak_ctr, 200);
     pt::DetachPad(pad);

@@ -51,7 +51,7 @@ Rows rows_of_frame(RockburstHarness& h, int nth) {
 
 }  // namespace
 
-TEST(ScanLines, GreyFiveInTheMainLoopGreyTenOnLostShipAndGameOverNoneIn3D) {
+TEST(RockburstScanLines, GreyFiveInTheMainLoopGreyTenOnLostShipAndGameOverNoneIn3D) {
     for (int mode : {0, 3}) {
         SCOPED_TRACE("3D mode " + std::to_string(mode));
         RockburstHarness h;

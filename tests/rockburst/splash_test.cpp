@@ -39,7 +39,7 @@ bool veiled(unsigned splash, unsigned scene) {
 
 }  // namespace
 
-TEST(Splash, RunsToItsEndOverTheVeiledSceneWithScanLinesOnlyWith3DOff) {
+TEST(RockburstSplash, RunsToItsEndOverTheVeiledSceneWithScanLinesOnlyWith3DOff) {
     struct Case {
         int mode;
         long frames;

@@ -55,7 +55,7 @@ using brindle_test::lit_box;
 
 }  // namespace
 
-TEST(LogoSplash, CentredAboveTheMiddleAtFullSizeIn2DAndATenthIn3D) {
+TEST(ShellLogoSplash, CentredAboveTheMiddleAtFullSizeIn2DAndATenthIn3D) {
     // Where the logo stands when drawn plainly with its handle at (320, 215).
     Box plain;
     {
@@ -96,7 +96,7 @@ TEST(LogoSplash, CentredAboveTheMiddleAtFullSizeIn2DAndATenthIn3D) {
     }
 }
 
-TEST(LogoSplash, RunsItsFullLengthAndLeavesMaskBlendWhiteAndScaleOne) {
+TEST(ShellLogoSplash, RunsItsFullLengthAndLeavesMaskBlendWhiteAndScaleOne) {
     struct Case {
         int mode;
         long frames;
@@ -122,7 +122,7 @@ TEST(LogoSplash, RunsItsFullLengthAndLeavesMaskBlendWhiteAndScaleOne) {
     }
 }
 
-TEST(LogoSplash, EscapeSpaceLeftClickAndPadButtonZeroCutItShort) {
+TEST(ShellLogoSplash, EscapeSpaceLeftClickAndPadButtonZeroCutItShort) {
     struct Case {
         const char* name;
         std::function<void(int pad)> input;
@@ -132,9 +132,9 @@ TEST(LogoSplash, EscapeSpaceLeftClickAndPadButtonZeroCutItShort) {
         {"Escape", [](int) { pt::TapKey(kKeyEscape); }, 1},
         {"Space", [](int) { pt::TapKey(kKeySpace); }, 1},
         {"left click", [](int) { pt::ClickMouse(kMouseLeft); }, 1},
-        {"pad 0 button 0", [](int pad) { pt::SetPadButton(pad, 0, true); }, 1},
+        {"pad 0 button 0", [](int pad) { pt::SetPadButton(pad, kPadSouth, true); }, 1},
         {"right click", [](int) { pt::ClickMouse(kMouseRight); }, 326},
-        {"pad 0 button 1", [](int pad) { pt::SetPadButton(pad, 1, true); }, 326},
+        {"pad 0 button 1", [](int pad) { pt::SetPadButton(pad, kPadEast, true); }, 326},
         {"Enter", [](int) { pt::TapKey(kKeyEnter); }, 326},
     };
     for (const Case& c : cases) {
@@ -155,27 +155,27 @@ TEST(LogoSplash, EscapeSpaceLeftClickAndPadButtonZeroCutItShort) {
     }
 }
 
-TEST(LogoSplash, AfterASkipKeyTheLaterInputsAreNotAskedAndPadPressesStay) {
+TEST(ShellLogoSplash, AfterASkipKeyTheLaterInputsAreNotAskedAndPadPressesStay) {
     Splash s(3);
     const int pad = pt::AttachPad();
     ASSERT_EQ(pad, 0);
     EXPECT_EQ(s.run([&](long f) {
         if (f == 1) {
             pt::TapKey(kKeyEscape);
-            pt::SetPadButton(pad, 0, true);
+            pt::SetPadButton(pad, kPadSouth, true);
         }
     }), 1);
     EXPECT_EQ(KeyPressCount(kKeyEscape), 0);
     // Pad 0's button 0 was not asked once Escape had ended the splash, and
     // pad presses are not cleared with the keys and mouse.
-    EXPECT_EQ(PadButtonPressCount(0, pad), 1);
+    EXPECT_EQ(PadButtonPressCount(kPadSouth, pad), 1);
 }
 
 // Crawlex clears the screen under the logo; Rockburst draws its backdrop and
 // then grey-10 scan lines, which 3D leaves out; Skyraid draws its backdrop
 // and has started its music before the first frame, which plays on after a
 // skip.
-TEST(LogoSplash, EachGameDrawsItsBackdropAndSkyraidStartsItsMusic) {
+TEST(ShellLogoSplash, EachGameDrawsItsBackdropAndSkyraidStartsItsMusic) {
     struct Case {
         const char* variant;
         int mode;
@@ -224,7 +224,7 @@ TEST(LogoSplash, EachGameDrawsItsBackdropAndSkyraidStartsItsMusic) {
     }
 }
 
-TEST(LogoSplash, AWindowClosedWhileInactiveEndsTheSplashAndQuits) {
+TEST(ShellLogoSplash, AWindowClosedWhileInactiveEndsTheSplashAndQuits) {
     Splash s(0);
     shell::quit_flag = 0;
     bool asked = false;
@@ -307,7 +307,7 @@ int differing(const std::vector<unsigned>& a, const std::vector<unsigned>& b, st
 // natural size; in 3D two eye pairs in the mode's colours, added at the
 // frame's alpha and zoom, the left copy at x - depth and the right at
 // x + depth, the depth sweeping 0.05 a frame from -4.
-TEST(LogoSplash, EachFrameShowsTheFadeOrTheZoomingEyePairsTheStepsGive) {
+TEST(ShellLogoSplash, EachFrameShowsTheFadeOrTheZoomingEyePairsTheStepsGive) {
     struct Case {
         int mode;
         std::vector<long> frames;  // from 1

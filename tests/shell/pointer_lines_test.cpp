@@ -16,7 +16,7 @@
 using namespace platform;
 namespace pt = platform::testing;
 
-TEST(PadPointer, EachHeldDirectionMovesOneStepByExactCalibration) {
+TEST(ShellPadPointer, EachHeldDirectionMovesOneStepByExactCalibration) {
     struct Case {
         const char* name;
         float l, r, u, d;  // calibration
@@ -67,7 +67,7 @@ TEST(PadPointer, EachHeldDirectionMovesOneStepByExactCalibration) {
     }
 }
 
-TEST(ScanLines, CrawlexDrawsGreyLinesOnOddRowsOnlyWhileRetroFxIsOn) {
+TEST(ShellScanLines, CrawlexDrawsGreyLinesOnOddRowsOnlyWhileRetroFxIsOn) {
     brindle_test::ArcadeHarness h("Game");
     shell::configure(variants::crawlex());
     ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
@@ -99,7 +99,7 @@ TEST(ScanLines, CrawlexDrawsGreyLinesOnOddRowsOnlyWhileRetroFxIsOn) {
     EXPECT_FLOAT_EQ(ys, 1);
 }
 
-TEST(ScanLines, RockburstDrawsThemWhile3DIsOffAndLeavesTheirColour) {
+TEST(ShellScanLines, RockburstDrawsThemWhile3DIsOffAndLeavesTheirColour) {
     brindle_test::ArcadeHarness h("Game");
     shell::configure(variants::rockburst());
     ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);

@@ -43,7 +43,7 @@ bool pause_while_inactive(bool inactive) {
 
 }  // namespace
 
-TEST(Sounds, EffectsStartOnFreshChannelsAtTheEffectsVolumeAndUnloadedOnesAreSilent) {
+TEST(ShellSounds, EffectsStartOnFreshChannelsAtTheEffectsVolumeAndUnloadedOnesAreSilent) {
     Harness h("Game");
     const TSound blip = TSound::Load(sample("blip.ogg").string(), platform::kSoundOnce);
     ASSERT_TRUE(blip);
@@ -68,7 +68,7 @@ TEST(Sounds, EffectsStartOnFreshChannelsAtTheEffectsVolumeAndUnloadedOnesAreSile
 // Crawlex: play_music(1) is crawlem; Rockburst: 1 the title track, 2 the
 // play track; Skyraid: play_music() its one track. Any other number, or a
 // missing file, leaves an empty, silent channel.
-TEST(Sounds, EachGameLoadsItsTracksAnewAndLoopsThemAtTheMusicVolume) {
+TEST(ShellSounds, EachGameLoadsItsTracksAnewAndLoopsThemAtTheMusicVolume) {
     struct Case {
         const char* variant;
         int track;  // 0: play_music()
@@ -113,7 +113,7 @@ TEST(Sounds, EachGameLoadsItsTracksAnewAndLoopsThemAtTheMusicVolume) {
     }
 }
 
-TEST(Sounds, TheUfoLoopStartsOnAFreshChannelWithoutStoppingTheOldOne) {
+TEST(ShellSounds, TheUfoLoopStartsOnAFreshChannelWithoutStoppingTheOldOne) {
     Harness h("Game");
     variants::use(variants::games()[1]);
     // No loop sound handed over: an empty, silent channel.
@@ -136,7 +136,7 @@ TEST(Sounds, TheUfoLoopStartsOnAFreshChannelWithoutStoppingTheOldOne) {
     shell::ufo_channel.Stop();
 }
 
-TEST(Sounds, AnInactiveWindowPausesOnlyPlayingMusicAndResumesIt) {
+TEST(ShellSounds, AnInactiveWindowPausesOnlyPlayingMusicAndResumesIt) {
     struct Case {
         const char* name;
         bool music_on;
@@ -170,7 +170,7 @@ TEST(Sounds, AnInactiveWindowPausesOnlyPlayingMusicAndResumesIt) {
 // Crawlex pauses its music only; Rockburst the music and then the UFO loop
 // whenever it plays; Skyraid the UFO loop only while the UFO flies (limbo
 // 0), so a loop still sounding in limbo is neither paused nor resumed.
-TEST(Sounds, EachGamePausesItsOwnChannelsMusicFirstAndResumesThemInOrder) {
+TEST(ShellSounds, EachGamePausesItsOwnChannelsMusicFirstAndResumesThemInOrder) {
     struct Case {
         const char* variant;
         int limbo;
@@ -221,7 +221,7 @@ TEST(Sounds, EachGamePausesItsOwnChannelsMusicFirstAndResumesThemInOrder) {
 
 // A close request ends the wait for an inactive window and stays pending for
 // the game's loop; what was paused plays again.
-TEST(Sounds, ACloseRequestEndsTheWaitForTheWindow) {
+TEST(ShellSounds, ACloseRequestEndsTheWaitForTheWindow) {
     Harness h("Game");
     shell::configure(variants::crawlex());
     fs::copy_file(sample("loop.ogg"), h.game_dir / "data" / "crawlem.ogg");

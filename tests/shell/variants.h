@@ -1,8 +1,7 @@
-// The shell's configurations as each program hands them over, without
-// linking any program: Crawlex, Rockburst and Skyraid through their own
-// header-only configuration functions, and the front-end's centring. The
-// games' hooks are stood in for by small test doubles whose effects the
-// tests can see.
+// The shell's configurations as each game hands them over, without linking
+// any game: Crawlex, Rockburst and Skyraid through their own header-only
+// configuration functions. The games' hooks are stood in for by small test
+// doubles whose effects the tests can see.
 #pragma once
 
 #include <string>
@@ -25,7 +24,7 @@ struct Doubles {
 };
 inline Doubles doubles;
 
-enum class Program { Crawlex, Rockburst, Skyraid, FrontEnd };
+enum class Program { Crawlex, Rockburst, Skyraid };
 
 struct Variant {
     Program program;
@@ -62,12 +61,6 @@ inline shell::Config skyraid() {
              },
          .ufo_flies = [] { return doubles.ufo_limbo == 0; },
          .best_score = []() -> int& { return doubles.best_sc; }});
-}
-
-inline shell::Config frontend() {
-    shell::Config c;
-    c.frontend_centring = true;
-    return c;
 }
 
 inline std::vector<Variant> games() {

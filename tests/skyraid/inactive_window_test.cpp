@@ -30,7 +30,7 @@ void inactive_frame(SkyraidHarness& h, std::vector<int>& paused, std::vector<int
 
 }  // namespace
 
-TEST(InactiveWindow, TheUfosLoopPausesWithTheMusicOnlyWhileTheUfoFlies) {
+TEST(SkyraidInactiveWindow, TheUfosLoopPausesWithTheMusicOnlyWhileTheUfoFlies) {
     SkyraidHarness h(true);
     h.copy_game_sounds();
     h.start_past_splash();

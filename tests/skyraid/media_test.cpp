@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "shell/score.h"
 #include "skyraid/media.h"
 #include "skyraid/sheet.h"
 #include "skyraid/stars.h"
@@ -45,7 +46,7 @@ bool lit(int x0, int y0, int x1, int y1) {
 }  // namespace
 
 // Every frame is the sheet's rectangle at its place, pixel for pixel.
-TEST(Media, SheetCutsGiveTheExactFrames) {
+TEST(SkyraidMedia, SheetCutsGiveTheExactFrames) {
     SkyraidHarness h(true);
     h.start_past_splash();
     const std::string path = std::string(brindle_test::build_dir()) + "/generated/skyraid/graphx/sk3D_sprites.png";
@@ -87,7 +88,7 @@ TEST(Media, SheetCutsGiveTheExactFrames) {
 }
 
 // The opaque shapes the pixel-exact collisions and the shield holes use.
-TEST(Media, FramesHaveTheirVisibleSizes) {
+TEST(SkyraidMedia, FramesHaveTheirVisibleSizes) {
     SkyraidHarness h(true);
     h.start_past_splash();
     struct Shape {
@@ -117,7 +118,7 @@ TEST(Media, FramesHaveTheirVisibleSizes) {
 
 // The stars come before the random numbers are seeded: the same sky at
 // every start, whatever the clock.
-TEST(Media, TheStarFieldIsTheSameAtEveryStart) {
+TEST(SkyraidMedia, TheStarFieldIsTheSameAtEveryStart) {
     std::vector<int> first;
     for (int run = 0; run < 2; ++run) {
         SkyraidHarness h(true);
@@ -141,21 +142,8 @@ TEST(Media, TheStarFieldIsTheSameAtEveryStart) {
     }
 }
 
-TEST(ScoreLine, ValuesBelowTenGetALeadingZero) {
-    struct Case {
-        const char* label;
-        int value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"Score: ", 7, "Score: 07"}, {"Score: ", 0, "Score: 00"}, {"Score: ", 10, "Score: 10"},
-        {"Best: ", 12345, "Best: 12345"}, {"Stage: ", 1, "Stage: 01"}, {"Stage: ", 12, "Stage: 12"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(hud_text(c.label, c.value), c.text);
-}
-
 // Spare cannons: lives - 1 of them, in play only.
-TEST(ScoreLine, SpareCannonsShowInPlayOnly) {
+TEST(SkyraidScoreLine, SpareCannonsShowInPlayOnly) {
     SkyraidHarness h(true);
     h.start_past_splash();
     h.start_game();
@@ -178,7 +166,7 @@ TEST(ScoreLine, SpareCannonsShowInPlayOnly) {
 }
 
 // Every text the game shows fits the screen where it stands.
-TEST(ScoreLine, EveryTextFitsTheScreen) {
+TEST(SkyraidScoreLine, EveryTextFitsTheScreen) {
     SkyraidHarness h(true);
     h.start_past_splash();
     const std::pair<std::string, float> texts[] = {
@@ -187,16 +175,16 @@ TEST(ScoreLine, EveryTextFitsTheScreen) {
     };
     for (const auto& [text, scale] : texts)
         EXPECT_LE(static_cast<float>(platform::MeasureTextWidth(text)) * scale, 630.0f) << text;
-    const int score = platform::MeasureTextWidth(hud_text("Score: ", 99999));
-    const int best = platform::MeasureTextWidth(hud_text("Best: ", 99999));
-    const int stage = platform::MeasureTextWidth(hud_text("Stage: ", 99));
+    const int score = platform::MeasureTextWidth(shell::score_text("Score: ", 99999));
+    const int best = platform::MeasureTextWidth(shell::score_text("Best: ", 99999));
+    const int stage = platform::MeasureTextWidth(shell::score_text("Stage: ", 99));
     EXPECT_LT(2 + score, 320 - best / 2) << "score and best apart";
     EXPECT_LT(320 + best / 2, 638 - stage) << "best and stage apart";
 }
 
 // At start-up the frames are grabbed and the strip is built; "Start Game"
 // builds a fresh strip and grabs the warp-in picture of the formation.
-TEST(Media, StartUpAndStartGameGrabTheirPictures) {
+TEST(SkyraidMedia, StartUpAndStartGameGrabTheirPictures) {
     SkyraidHarness h(true);
     h.start_past_splash();
     EXPECT_EQ(visible(img_strip, 0).w, 482) << "three shields, from x 79 to 560";

@@ -1,9 +1,12 @@
 // The title and pause menus: items, selection zones, option cycles, and
 // what a click, Escape, Space, the right button and the pad do.
 #include <string>
+#include <vector>
 
 #include "harness.h"
+#include "platform/pad.h"
 #include "skyraid/menus.h"
+#include "support/help_page.h"
 
 using namespace skyraid;
 namespace pt = platform::testing;
@@ -55,6 +58,12 @@ TEST(Menus, ItemsAndTheirCycles) {
         click_at(h, 285);
         EXPECT_EQ(menu_text(1), std::string("3D Graphics: ") + m);
     }
+    // A mode no colour pair exists for shows as its number; the next click
+    // takes it to off.
+    mode_3d = -2;
+    EXPECT_EQ(menu_text(1), "3D Graphics: -2");
+    click_at(h, 285);
+    EXPECT_EQ(mode_3d, 0);
     // Music: Off after Max, then 10% ... eleven clicks back to Max, the
     // playing music following at once.
     click_at(h, 325);
@@ -90,9 +99,9 @@ TEST(Menus, StartGameTakesNoPressAlong) {
     pt::MoveMouseTo(320, 245);
     h.frame();
     pt::TapKey(platform::kKeySpace);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     pt::ClickMouse(platform::kMouseLeft);
     h.frame();
     ASSERT_EQ(game_state, kStatePlay);
@@ -133,9 +142,9 @@ TEST(Pause, OneActionPerFrame) {
     pt::ClickMouse(platform::kMouseLeft);
     pt::ClickMouse(platform::kMouseRight);
     pt::TapKey(platform::kKeySpace);
-    pt::SetPadButton(pad, 1, true);
+    pt::SetPadButton(pad, platform::kPadEast, true);
     h.frame();
-    pt::SetPadButton(pad, 1, false);
+    pt::SetPadButton(pad, platform::kPadEast, false);
     EXPECT_EQ(game_state, kStatePlay);
     EXPECT_EQ(SkyraidHarness::cues_of("ufoloop.ogg"), 1) << "the loop started once";
     h.frames(3);
@@ -224,10 +233,10 @@ TEST(Pause, AHeldArrowKeyStaysHeldIntoPlay) {
         h.frame();
         if (way == kSpace) pt::TapKey(platform::kKeySpace);
         if (way == kRight) pt::ClickMouse(platform::kMouseRight);
-        if (way == kPad) pt::SetPadButton(pad, 1, true);
+        if (way == kPad) pt::SetPadButton(pad, platform::kPadEast, true);
         if (way == kClick) pt::ClickMouse(platform::kMouseLeft);
         h.frame();
-        pt::SetPadButton(pad, 1, false);
+        pt::SetPadButton(pad, platform::kPadEast, false);
         ASSERT_EQ(game_state, kStatePlay);
         h.frame();  // the cannon snaps to the pointer, then steps
         const float x = player->x;
@@ -268,4 +277,21 @@ TEST(Pause, ShowsTheFrozenFrameDarkened) {
     EXPECT_NE(before, 0u);
     EXPECT_LT(channel(after, 16), channel(before, 16));
     EXPECT_EQ(channel(after, 16), channel(before, 16) * 40 / 255) << "red darkened to 40/255";
+}
+
+// The shipped help page names every item of the title and the pause menu
+// and gives the version line the menu shows.
+TEST(Menus, TheHelpPageNamesEveryItemAndTheVersionLine) {
+    SkyraidHarness h(true);
+    h.start_past_splash();
+    ASSERT_EQ(game_state, kStateTitle);
+    std::vector<std::string> items;
+    for (int state : {kStateTitle, kStatePause}) {
+        game_state = state;
+        for (int i = 0; i < 5; ++i) items.push_back(brindle_test::item_name(menu_text(i)));
+    }
+    game_state = kStateTitle;
+    EXPECT_EQ(items.back(), "Quit This Game");
+    brindle_test::expect_help_names("skyraid", items);
+    brindle_test::expect_help_version("Skyraid", version_line);
 }

@@ -4,7 +4,7 @@
 
 using namespace skyraid;
 
-TEST(PadPointer, TheTitleMenuMovesThePointerSixPixelsAFrame) {
+TEST(SkyraidPadPointer, TheTitleMenuMovesThePointerSixPixelsAFrame) {
     SkyraidHarness h(true);  // the settings file calibrates pad 0 to -1 and 1
     h.start_past_splash();
     ASSERT_EQ(game_state, kStateTitle);

@@ -1,6 +1,7 @@
 // The first pad alone: its first button fires and clicks the menus, its
 // second pauses and resumes.
 #include "harness.h"
+#include "platform/pad.h"
 
 using namespace skyraid;
 namespace pt = platform::testing;
@@ -24,9 +25,9 @@ TEST(Pad, EachButtonOnItsOwn) {
     // The first button clicks "Start Game" under the pointer.
     pt::MoveMouseTo(320, 245);
     h.frame();
-    pt::SetPadButton(pad, 0, true);
+    pt::SetPadButton(pad, platform::kPadSouth, true);
     h.frame();
-    pt::SetPadButton(pad, 0, false);
+    pt::SetPadButton(pad, platform::kPadSouth, false);
     ASSERT_EQ(game_state, kStatePlay);
     EXPECT_EQ(pshot_list.Count(), 0) << "the click fires no shot";
     h.past_warp_in();
@@ -34,20 +35,20 @@ TEST(Pad, EachButtonOnItsOwn) {
     ufo->rel_ctr = 1 << 30;
     h.frames(12);
     // The first button fires.
-    press(h, pad, 0);
+    press(h, pad, platform::kPadSouth);
     EXPECT_EQ(pshot_list.Count(), 1);
     EXPECT_EQ(game_state, kStatePlay);
     // The second pauses, and resumes.
-    press(h, pad, 1);
+    press(h, pad, platform::kPadEast);
     EXPECT_EQ(game_state, kStatePause);
-    press(h, pad, 1);
+    press(h, pad, platform::kPadEast);
     EXPECT_EQ(game_state, kStatePlay);
     // In the pause menu the first button clicks "Quit This Game".
-    press(h, pad, 1);
+    press(h, pad, platform::kPadEast);
     ASSERT_EQ(game_state, kStatePause);
     pt::MoveMouseTo(320, 405);
     h.frame();
-    press(h, pad, 0);
+    press(h, pad, platform::kPadSouth);
     EXPECT_EQ(game_state, kStateTitle);
     EXPECT_EQ(blocker->enable, 0);
 }

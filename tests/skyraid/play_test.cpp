@@ -50,7 +50,7 @@ void play_frame(SkyraidHarness& h, bool dodge) {
 
 }  // namespace
 
-TEST(Play, FromTheTitleToALostCannonAndBack) {
+TEST(SkyraidPlay, FromTheTitleToALostCannonAndBack) {
     SkyraidHarness h(true);
     h.copy_game_sounds();
     h.write_ints("data/hiscore.dat", {5});
@@ -92,7 +92,7 @@ TEST(Play, FromTheTitleToALostCannonAndBack) {
     EXPECT_EQ(pt::SleepLog().back(), 500) << "500 ms after stopping the music";
 }
 
-TEST(Play, ThroughAClearedStageToGameOver) {
+TEST(SkyraidPlay, ThroughAClearedStageToGameOver) {
     SkyraidHarness h(true);
     h.copy_game_sounds();
     h.write_ints("data/hiscore.dat", {300});
@@ -133,7 +133,7 @@ TEST(Play, ThroughAClearedStageToGameOver) {
 
 // The lost-cannon and game-over screens keep the window responsive: a close
 // request ends them and the program.
-TEST(Play, CloseDuringTheLostCannonAndGameOverScreens) {
+TEST(SkyraidPlay, CloseDuringTheLostCannonAndGameOverScreens) {
     for (bool last_life : {false, true}) {
         SCOPED_TRACE(last_life);
         SkyraidHarness h(true);
@@ -163,7 +163,7 @@ TEST(Play, CloseDuringTheLostCannonAndGameOverScreens) {
 
 // A damaged 3D-mode file gives 2D; missing sounds are silent; data files
 // that cannot be written are skipped at the exit.
-TEST(Play, BadFilesAreMetCalmly) {
+TEST(SkyraidPlay, BadFilesAreMetCalmly) {
     SkyraidHarness h(true);
     h.write_ints("data/anaglyph3d.dat", {7});
     std::filesystem::create_directories(h.game_dir / "data" / "hiscore.dat");

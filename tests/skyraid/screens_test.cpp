@@ -65,7 +65,7 @@ int channel(unsigned p, int shift) { return static_cast<int>(p >> shift & 0xff);
 
 // "Stage: 01" and the rest of the score line on the title before the first
 // game, and in every frame of play, the warp-in included.
-TEST(ScoreLine, InEveryFrameWhereItStands) {
+TEST(ScreensScoreLine, InEveryFrameWhereItStands) {
     SkyraidHarness h(true);
     h.write_ints("data/hiscore.dat", {4321});
     h.start_past_splash();
@@ -85,7 +85,7 @@ TEST(ScoreLine, InEveryFrameWhereItStands) {
 
 // The pause screen is the frame of the pause without its score line; a hole
 // a shot made in that frame waits until play goes on.
-TEST(Pause, TheFrozenFrameAndTheWaitingHole) {
+TEST(ScreensPause, TheFrozenFrameAndTheWaitingHole) {
     SkyraidHarness h(true);
     quiet_play(h);
     pt::MoveMouseTo(20, 440);

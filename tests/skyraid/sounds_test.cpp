@@ -33,7 +33,7 @@ void shoot_down(SkyraidHarness& h, const invader_tag& v) {
 
 // Firing, a shot on the shield strip and an invader shot down each sound
 // once.
-TEST(Sounds, ShootThudAndInvaderHit) {
+TEST(SkyraidGameSounds, ShootThudAndInvaderHit) {
     SkyraidHarness h(true);
     quiet_play(h);
     pt::MoveMouseTo(320, 440);
@@ -55,7 +55,7 @@ TEST(Sounds, ShootThudAndInvaderHit) {
 
 // The best-score sound plays when a game first passes the best score, not
 // again in that game, and again in the next game that passes it.
-TEST(Sounds, TheBestScoreSoundOncePerGame) {
+TEST(SkyraidGameSounds, TheBestScoreSoundOncePerGame) {
     SkyraidHarness h(true);
     h.write_ints("data/hiscore.dat", {15});
     quiet_play(h);
@@ -92,7 +92,7 @@ TEST(Sounds, TheBestScoreSoundOncePerGame) {
 
 // "Exit Skyraid", Escape on the title and "Quit This Game" each play the
 // best-score sound once.
-TEST(Sounds, LeavingSoundsTheBestScoreSound) {
+TEST(SkyraidGameSounds, LeavingSoundsTheBestScoreSound) {
     enum Way { kExit, kEscape, kQuit };
     for (Way way : {kExit, kEscape, kQuit}) {
         SCOPED_TRACE(way);
@@ -122,7 +122,7 @@ TEST(Sounds, LeavingSoundsTheBestScoreSound) {
 
 // The volume options: the music's new volume reaches the playing music at
 // once, the effects' reaches the UFO's loop and the sample played with it.
-TEST(Sounds, MenuVolumesReachTheChannels) {
+TEST(SkyraidGameSounds, MenuVolumesReachTheChannels) {
     SkyraidHarness h(true);
     quiet_play(h);
     ufo->rel_ctr = 0;

@@ -33,7 +33,7 @@ int channel(unsigned p, int shift) { return static_cast<int>(p >> shift & 0xff);
 
 }  // namespace
 
-TEST(Splash, RunsToItsEndOverTheDarkBackdropWithTheMusicFromItsFirstFrame) {
+TEST(SkyraidSplash, RunsToItsEndOverTheDarkBackdropWithTheMusicFromItsFirstFrame) {
     SkyraidHarness h(true);
     h.copy_game_sounds();
     long shown = 0;

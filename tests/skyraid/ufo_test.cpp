@@ -128,7 +128,7 @@ TEST(Ufo, TheLoopNeverOutlivesTheUfo) {
 
 // Particles live 200, 301 or 501 frames for lives 0.4, 0.6 and 1.0 when
 // they stay on the screen.
-TEST(Particles, LivesInFrames) {
+TEST(UfoParticles, LivesInFrames) {
     SkyraidHarness h(true);
     h.start_past_splash();
     const float lives[] = {0.4f, 0.6f, 1.0f};

@@ -48,6 +48,9 @@ struct GameBadFile {
     std::function<void(GameHarness&)> after_end = [](GameHarness&) {};
 };
 
+// Failure messages and test listings name a case rather than dump its bytes.
+inline void PrintTo(const GameBadFile& c, std::ostream* os) { *os << c.name; }
+
 struct GameBadFileName {
     std::string operator()(const testing::TestParamInfo<GameBadFile>& info) const { return info.param.name; }
 };
