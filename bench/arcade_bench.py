@@ -251,8 +251,11 @@ def main():
     parser.add_argument("--baseline", metavar="REV", help="also measure the programs as built at git revision REV")
     args = parser.parse_args()
 
-    arcade = os.path.join(args.build, "arcade")
-    probe = os.path.join(args.build, "bench", "libframe_probe.so")
+    # Absolute: the programs run from their own folders, where a relative
+    # probe path would name nothing.
+    build = os.path.abspath(args.build)
+    arcade = os.path.join(build, "arcade")
+    probe = os.path.join(build, "bench", "libframe_probe.so")
     if not os.path.exists(probe):
         raise SystemExit(f"no {probe}: build the benchmarks first")
     variants = [("now", arcade)]

@@ -3,7 +3,10 @@
  *
  *   present <ns>     each frame shown (SDL_RenderPresent or an update of the
  *                    window surface)
- *   music <ns>       a sound of more than five seconds opened for decoding
+ *   music <ns>       a sound of more than five seconds opened for decoding, or
+ *                    the file of one opened (an .ogg file of more than 64 KB:
+ *                    a program may read and decode it on another thread, but
+ *                    it asks for the file in the frame that starts the music)
  *   box <ns> <ns>    a message box, answered at once with its default button
  *                    (start and end), so an unattended run never waits on it
  *
@@ -12,6 +15,11 @@
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <string.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -77,6 +85,48 @@ int SDL_ShowMessageBox(const SDL_MessageBoxData* data, int* buttonid) {
     FILE* f = probe_log();
     if (f) fprintf(f, "box %lld %lld\n", start, now_ns());
     return 0;
+}
+
+/* An .ogg file of more than 64 KB opened for reading: a music track. */
+static void note_music_file(const char* path, int fd, long long start) {
+    size_t n = path ? strlen(path) : 0;
+    if (fd < 0 || n < 4 || strcasecmp(path + n - 4, ".ogg") != 0) return;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 64 * 1024) return;
+    FILE* f = probe_log();
+    if (f) fprintf(f, "music %lld\n", start);
+}
+
+int open(const char* path, int flags, ...) {
+    static int (*real)(const char*, int, ...) = NULL;
+    if (!real) real = (int (*)(const char*, int, ...))next_symbol("open");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        mode = va_arg(ap, mode_t);
+        va_end(ap);
+    }
+    long long start = now_ns();
+    int fd = real(path, flags, mode);
+    if ((flags & O_ACCMODE) == O_RDONLY) note_music_file(path, fd, start);
+    return fd;
+}
+
+int open64(const char* path, int flags, ...) {
+    static int (*real)(const char*, int, ...) = NULL;
+    if (!real) real = (int (*)(const char*, int, ...))next_symbol("open64");
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list ap;
+        va_start(ap, flags);
+        mode = va_arg(ap, mode_t);
+        va_end(ap);
+    }
+    long long start = now_ns();
+    int fd = real(path, flags, mode);
+    if ((flags & O_ACCMODE) == O_RDONLY) note_music_file(path, fd, start);
+    return fd;
 }
 
 int ov_open_callbacks(void* source, OggVorbis_File* vf, const char* initial, long ibytes, ov_callbacks callbacks) {

@@ -1,6 +1,9 @@
 // The scan of the game folders and the carousel's records.
 #include "frontend/directory.h"
 
+#include <memory>
+#include <vector>
+
 #include "frontend/game_records.h"
 #include "frontend/game_safety.h"
 #include "frontend/globals.h"
@@ -31,19 +34,25 @@ void load_games() {
     game_tag::remove_all();
     filelist_tag::remove_all();
     filelist_tag::get_folders();
+    std::vector<std::shared_ptr<game_tag>> found;
     for (auto it = folder_list.ObjectEnumerator(); it.HasNext();) {
         auto f = it.NextObject();
         // Only names that stay inside the arcade folder can be games: the
         // folder is what a delete would remove.
         if (!is_plain_name(f->game_folder)) continue;
-        auto g = read_game(f->game_folder);
+        auto g = read_game_files(f->game_folder);
         if (!g) continue;
         ++game_count;
         g->x = next_x;
         g->y = 262;
         next_x += 260;
         game_list.AddLast(g);
+        found.push_back(g);
     }
+    // The pictures last, all at once: the new and changed ones are decoded
+    // side by side.
+    read_screenshots(found);
+    end_screenshot_scan();
     // A scroll never outlives the list it moved, and the selection always
     // names a game when there is one (a saved index may be past the last).
     scroll_frames = 0;

@@ -1,6 +1,9 @@
 #include "frontend/game_records.h"
 
 #include <charconv>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/list.h"
@@ -44,7 +47,70 @@ InitialsFile read_initials_file(const std::string& path) {
     return f;
 }
 
+// The screenshots the scans read, by path, each with the stamp its file had
+// when it was decoded. The carousel only draws them, so a game whose file
+// still has that stamp shares the picture with its record of the scan
+// before; a changed file is decoded again. Pictures are kept while a game
+// runs (the list is empty then), so the rescan at its end decodes nothing.
+struct Screenshot {
+    FileStamp stamp;
+    TImage image;  // null for a file that is no picture we take
+    unsigned scan = 0;  // the last scan that read it
+};
+
+struct ScreenshotShelf {
+    std::map<std::string, Screenshot> by_path;
+    unsigned scan = 1;
+};
+
+ScreenshotShelf& shelf() {
+    static ScreenshotShelf s;
+    return s;
+}
+
 }  // namespace
+
+void read_screenshots(const std::vector<std::shared_ptr<game_tag>>& games) {
+    ScreenshotShelf& s = shelf();
+    // Each file's stamp is taken before the file is read: one written
+    // meanwhile shows a newer stamp at the next scan and is read again then.
+    std::vector<std::string> paths;
+    std::vector<std::size_t> decode;  // games whose picture is read anew
+    std::vector<std::optional<FileStamp>> stamps;
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const std::string path = data_path(games[i]->folder, "screenshot.png");
+        FileStamp stamp;
+        const bool stamped = GetFileStamp(path, stamp);
+        auto it = s.by_path.find(path);
+        if (stamped && it != s.by_path.end() && it->second.stamp == stamp) {
+            it->second.scan = s.scan;
+            games[i]->image = it->second.image;
+            continue;
+        }
+        // A file without a stamp is read, and nothing is kept of it.
+        if (!stamped && it != s.by_path.end()) s.by_path.erase(it);
+        paths.push_back(path);
+        decode.push_back(i);
+        stamps.push_back(stamped ? std::optional<FileStamp>(stamp) : std::nullopt);
+    }
+    SetAutoCentreHandle(1);
+    std::vector<TImage> images = LoadImagesScaledToFit(paths, kScreenshotWidth, kScreenshotHeight, -1);
+    SetAutoCentreHandle(0);
+    for (std::size_t k = 0; k < decode.size(); ++k) {
+        games[decode[k]]->image = images[k];
+        if (stamps[k]) s.by_path.insert_or_assign(paths[k], Screenshot{*stamps[k], images[k], s.scan});
+    }
+}
+
+void end_screenshot_scan() {
+    ScreenshotShelf& s = shelf();
+    std::erase_if(s.by_path, [&](const auto& entry) { return entry.second.scan != s.scan; });
+    ++s.scan;
+}
+
+void forget_screenshots() { shelf().by_path.clear(); }
+
+std::size_t kept_screenshot_count() { return shelf().by_path.size(); }
 
 std::string top_score_line(int score, const std::string& initials) {
     if (score == 0) return "Top Score Unavailable";
@@ -52,6 +118,12 @@ std::string top_score_line(int score, const std::string& initials) {
 }
 
 std::shared_ptr<game_tag> read_game(const std::string& folder) {
+    auto g = read_game_files(folder);
+    if (g) read_screenshots({g});
+    return g;
+}
+
+std::shared_ptr<game_tag> read_game_files(const std::string& folder) {
     const std::string info_path = data_path(folder, "info.dat");
     const std::string shot_path = data_path(folder, "screenshot.png");
     const std::string score_path = data_path(folder, "hiscore.dat");
@@ -68,9 +140,6 @@ std::shared_ptr<game_tag> read_game(const std::string& folder) {
     g->app_file = info.ReadLine();
     TIO::Close(info);
 
-    SetAutoCentreHandle(1);
-    g->image = LoadImageScaledToFit(shot_path, kScreenshotWidth, kScreenshotHeight, -1);
-    SetAutoCentreHandle(0);
 
     // Read as the game reads it: a short file gives the bytes it has.
     if (GetPathType(score_path) == PathType::File) {

@@ -6,8 +6,10 @@
 //                        CR LF line, then, written by this front-end, the
 //                        line "score N" naming the best score they go with
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/globals.h"
 
@@ -27,7 +29,22 @@ inline constexpr int kScreenshotHeight = 150;
 // was played outside the arcade, or the arcade closed while it ran) are
 // shown as "???"; a file without that note (one line, as older arcades
 // write it) is shown as it is.
+// Its picture is read as read_screenshots reads it.
 std::shared_ptr<game_tag> read_game(const std::string& folder);
+// read_game without the picture: `image` stays null.
+std::shared_ptr<game_tag> read_game_files(const std::string& folder);
+// Gives each game the picture of its data\screenshot.png, scaled to fit the
+// carousel. A file that is new or changed (another size, time, or file)
+// since a scan last read it is decoded, all such files at once; the others
+// keep the picture read then, shared with the records of that scan.
+void read_screenshots(const std::vector<std::shared_ptr<game_tag>>& games);
+// Ends a scan: the pictures of files that read_game did not read since the
+// last end (games gone, or no longer games) are let go.
+void end_screenshot_scan();
+// Lets every kept picture go; the next read decodes anew.
+void forget_screenshots();
+// How many pictures are kept for the next scan (for tests and tools).
+std::size_t kept_screenshot_count();
 
 // The line under the selected game: "Top Score Unavailable" for 0, else
 // "Top Score: 4711 ... ABC".

@@ -1,5 +1,7 @@
 #include "frontend/globals.h"
 
+#include "frontend/game_records.h"
+
 namespace frontend {
 
 // Their start values are set by reset_globals(), below.
@@ -99,6 +101,7 @@ void reset_globals() {
     box1_x = box1_y = box2_x = box2_y = 0;
     pointer_step = 4.0f;
     reload_images = 0;
+    forget_screenshots();
 }
 
 }  // namespace frontend

@@ -50,6 +50,24 @@ namespace PathType {
 enum : int { None = 0, File = 1, Folder = 2 };
 }
 int GetPathType(const std::string& path);  // PathType::None, File or Folder
+// What tells one state of a file from another without reading it: where it
+// lies (device and inode), its size and the times of its last change of
+// contents and of status, to the nanosecond where the file system keeps
+// them. A file written, replaced (a rename over it, an unpacked or copied
+// file keeping its old time) or put back as another file gets a new stamp;
+// so do a change of permissions and a new link to it. Only a write that
+// keeps the size and lands within the file system's time resolution of the
+// one before goes unseen.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = 0;
+    long long modified_ns = 0, changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the regular file at `path` (a link is followed); false, and
+// `stamp` untouched, when there is none: missing, a folder, FIFO or device,
+// or an "incbin::" name.
+bool GetFileStamp(const std::string& path, FileStamp& stamp);
 TStream OpenFileForReading(const std::string& path);   // null when missing or unreadable
 TStream OpenFileForWriting(const std::string& path);   // null when the name may not be replaced
 // 1 when no file of that name remains (also when none was there); a folder

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 #include "platform/types.h"
 
 namespace platform {
@@ -43,6 +44,24 @@ TImage LoadImageResource(const std::string& path, int flags = kDefaultImageFlags
 // size below 1.
 TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_height,
                             int flags = kDefaultImageFlags);
+// LoadImageScaledToFit for each path, the pictures in the same order (null
+// where it gives null). Many pictures are read and decoded on a few threads
+// at once and cost the caller a fraction of loading them one by one; the
+// call returns when all are done. The flags, the auto-centred handle and the
+// mask colour are those in force at the call. An empty list gives none.
+std::vector<TImage> LoadImagesScaledToFit(const std::vector<std::string>& paths, int max_width, int max_height,
+                                          int flags = kDefaultImageFlags);
+// Starts reading and decoding the pictures (".png") and sounds (".ogg") at
+// `paths`, each on a thread of its own, while the program goes on with other
+// work such as opening its display. A later LoadImageResource or
+// TSound::Load of exactly the same path takes what was made (waiting for it
+// when it is not done yet) and gives what it would have given from the file
+// as the thread read it, soon after this call, under the mask colour, flags,
+// handle and loop flag in force at the load. A relative path names the file
+// in the current folder of this call. Each is taken once; another load of
+// the path reads the file again. Other names, and paths already waiting,
+// are left alone.
+void PrefetchMedia(const std::vector<std::string>& paths);
 TImage CreateBlankImage(int width, int height, int frames = 1, int flags = kDefaultImageFlags);
 void SetDefaultImageFlags(int flags);
 void SetAutoCentreHandle(int on);

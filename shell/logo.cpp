@@ -13,7 +13,7 @@ int show_logo(int vertical_offset) {
     float alpha = 1.0f;
     float scale = 0.1f;  // in 2D only a frame counter
     float depth = -4.0f;
-    TImage logo = LoadImageResource("incbin::graphx\\bnlogo.png", kDefaultImageFlags);
+    TImage logo = LoadImageResource(kLogoFile, kDefaultImageFlags);
     CentreImageHandle(logo);
     const float cx = static_cast<float>(GetGraphicsWidth() / 2);
     const float cy = static_cast<float>(GetGraphicsHeight() / 2 + vertical_offset);

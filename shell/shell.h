@@ -127,6 +127,8 @@ void present_frame();
 
 // The maker-logo splash; a close request sets quit_flag.
 int show_logo(int vertical_offset);
+// The picture of the splash, embedded by every game.
+inline const std::string kLogoFile = "incbin::graphx\\bnlogo.png";
 
 // A sound effect on a fresh channel at sfx_volume; an unloaded one is silent.
 int play_sfx(const platform::TSound& sound);

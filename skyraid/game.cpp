@@ -106,6 +106,8 @@ void start_up() {
     reset_globals();
     skyraid_register_embedded();
     skyraid_register_icon();
+    // The media decode while the display opens.
+    prefetch_media();
     RegisterProgramIcon("icon.png");
     SetAppTitle("Skyraid 3D");
     load_settings();

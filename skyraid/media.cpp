@@ -1,6 +1,7 @@
 #include "skyraid/media.h"
 
 #include "platform/platform.h"
+#include "shell/shell.h"
 #include "skyraid/blocker.h"
 #include "skyraid/globals.h"
 #include "skyraid/player.h"
@@ -13,13 +14,37 @@ namespace skyraid {
 
 using namespace platform;
 
+namespace {
+
+// The pictures and sounds load_media reads.
+const std::string kBackdropFile = "incbin::graphx\\skcl_bkdrop.png";
+const std::string kTitleFile = "incbin::graphx\\skcl_title.png";
+const std::string kSheetFile = "incbin::graphx\\sk3D_sprites.png";
+const std::string kShootFile = "data\\shoot.ogg";
+const std::string kWarpinFile = "data\\warpin.ogg";
+const std::string kAlienhitFile = "data\\alienhit.ogg";
+const std::string kThudFile = "data\\thud.ogg";
+const std::string kExplodeFile = "data\\explode.ogg";
+const std::string kHiscoreFile = "data\\hiscore.ogg";
+const std::string kUfoloopFile = "data\\ufoloop.ogg";
+const std::string kUfohitFile = "data\\ufohit.ogg";
+const std::string kBlockhitFile = "data\\blockhit.ogg";
+const std::string kRebirthFile = "data\\rebirth.ogg";
+
+}  // namespace
+
+void prefetch_media() {
+    PrefetchMedia({kBackdropFile, kTitleFile, kSheetFile, shell::kLogoFile, kShootFile, kWarpinFile, kAlienhitFile,
+                   kThudFile, kExplodeFile, kHiscoreFile, kUfoloopFile, kUfohitFile, kBlockhitFile, kRebirthFile});
+}
+
 int load_media() {
     font = TImageFont::Load("incbin::fonts\\astronbv.ttf", 24, kFontSmooth);
     SelectImageFont(font);
 
-    img_bkdrop = LoadImageResource("incbin::graphx\\skcl_bkdrop.png", kDefaultImageFlags);
-    img_title = LoadImageResource("incbin::graphx\\skcl_title.png", kDefaultImageFlags);
-    TImage sheet = LoadImageResource("incbin::graphx\\sk3D_sprites.png", kDefaultImageFlags);
+    img_bkdrop = LoadImageResource(kBackdropFile, kDefaultImageFlags);
+    img_title = LoadImageResource(kTitleFile, kDefaultImageFlags);
+    TImage sheet = LoadImageResource(kSheetFile, kDefaultImageFlags);
 
     shell::lay_out_sheet(sheet);
     GrabImageFromScreen(img_shield, sheet::kShieldX, sheet::kShieldY, 0);
@@ -32,16 +57,16 @@ int load_media() {
 
     blocker_tag::reset();
 
-    snd_shoot = TSound::Load("data\\shoot.ogg", kSoundOnce);
-    snd_warpin = TSound::Load("data\\warpin.ogg", kSoundOnce);
-    snd_alienhit = TSound::Load("data\\alienhit.ogg", kSoundOnce);
-    snd_thud = TSound::Load("data\\thud.ogg", kSoundOnce);
-    snd_explode = TSound::Load("data\\explode.ogg", kSoundOnce);
-    snd_hiscore = TSound::Load("data\\hiscore.ogg", kSoundOnce);
-    snd_ufoloop = TSound::Load("data\\ufoloop.ogg", kSoundLooped);
-    snd_ufohit = TSound::Load("data\\ufohit.ogg", kSoundOnce);
-    snd_blockhit = TSound::Load("data\\blockhit.ogg", kSoundOnce);
-    snd_rebirth = TSound::Load("data\\rebirth.ogg", kSoundOnce);
+    snd_shoot = TSound::Load(kShootFile, kSoundOnce);
+    snd_warpin = TSound::Load(kWarpinFile, kSoundOnce);
+    snd_alienhit = TSound::Load(kAlienhitFile, kSoundOnce);
+    snd_thud = TSound::Load(kThudFile, kSoundOnce);
+    snd_explode = TSound::Load(kExplodeFile, kSoundOnce);
+    snd_hiscore = TSound::Load(kHiscoreFile, kSoundOnce);
+    snd_ufoloop = TSound::Load(kUfoloopFile, kSoundLooped);
+    snd_ufohit = TSound::Load(kUfohitFile, kSoundOnce);
+    snd_blockhit = TSound::Load(kBlockhitFile, kSoundOnce);
+    snd_rebirth = TSound::Load(kRebirthFile, kSoundOnce);
     return 0;
 }
 

@@ -4,6 +4,10 @@
 
 namespace skyraid {
 
+// Starts decoding the pictures and sounds load_media loads, and the splash's
+// logo, on threads of their own, so that they are ready by the time they
+// are asked for.
+void prefetch_media();
 // Loads the font, the pictures and the sounds, cuts the frames out of the
 // sprite sheet and builds the shield strip.
 int load_media();

@@ -7,13 +7,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/file.h"
 #include "platform/src/internal.h"
 #include "platform/src/mixer.h"
+#include "platform/src/prefetch.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -149,6 +154,142 @@ void DecodeInBackground(const std::shared_ptr<SoundData>& s, std::unique_ptr<Dec
     });
 }
 
+// A file larger than this (a music track, not a sound effect) is read and
+// opened on its decoder's thread: the caller reads only its first and last
+// pages, which give the shape and the length of the sound. Starting a track
+// then costs the frame that starts it a fraction of a millisecond, where
+// reading half a megabyte into fresh memory and opening the stream cost
+// several.
+constexpr std::size_t kReadAheadBytes = 64 * 1024;
+// How much of each end of such a file is read for its first and last pages
+// (an Ogg page holds at most 65307 bytes; ours hold a few thousand).
+constexpr std::size_t kEndBytes = 16 * 1024;
+
+std::uint32_t Le32(const unsigned char* p) {
+    return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
+}
+
+// An Ogg page header at `p` with `avail` bytes there: its granule position,
+// serial number and whole length. False when it is none.
+bool ReadPage(const unsigned char* p, std::size_t avail, std::int64_t& granule, std::uint32_t& serial,
+              std::size_t& length) {
+    if (avail < 27 || std::memcmp(p, "OggS", 4) != 0 || p[4] != 0) return false;
+    const std::size_t segments = p[26];
+    if (avail < 27 + segments) return false;
+    length = 27 + segments;
+    for (std::size_t k = 0; k < segments; ++k) length += p[27 + k];
+    granule = static_cast<std::int64_t>(std::uint64_t{Le32(p + 6)} | std::uint64_t{Le32(p + 10)} << 32);
+    serial = Le32(p + 14);
+    return true;
+}
+
+// The shape and length of a plain Ogg Vorbis file from its ends: the first
+// page must open the stream with the Vorbis identification header, and the
+// last page must be of the same stream and end the file exactly. Anything
+// else (a chained or damaged file) is left to the full open.
+struct TrackShape {
+    int channels = 0;
+    int rate = 0;
+    std::int64_t frames = 0;
+};
+
+bool ShapeFromEnds(const std::string& head, const std::string& tail, std::uint64_t file_bytes, TrackShape& shape) {
+    const auto* h = reinterpret_cast<const unsigned char*>(head.data());
+    std::int64_t granule = 0;
+    std::uint32_t serial = 0, last_serial = 0;
+    std::size_t length = 0;
+    if (!ReadPage(h, head.size(), granule, serial, length) || (h[5] & 0x02) == 0) return false;
+    const unsigned char* id = h + 27 + h[26];
+    if (length > head.size() || h[26] < 1 || h[27] != 30 || std::memcmp(id, "\x01vorbis", 7) != 0 || Le32(id + 7) != 0) {
+        return false;
+    }
+    const std::uint32_t rate = Le32(id + 12);
+    if (id[11] < 1 || rate < 1 || rate > INT_MAX) return false;
+    const auto* t = reinterpret_cast<const unsigned char*>(tail.data());
+    const std::size_t last = tail.rfind("OggS");
+    if (last == std::string::npos || !ReadPage(t + last, tail.size() - last, granule, last_serial, length) ||
+        last + length != tail.size() || (t[last + 5] & 0x04) == 0 || last_serial != serial) {
+        return false;
+    }
+    // A length the file cannot hold is not trusted, as in DecodeSound.
+    if (granule <= 0 || static_cast<std::uint64_t>(granule) > file_bytes * kMaxFramesPerByte) return false;
+    shape.channels = id[11] >= 2 ? 2 : 1;
+    shape.rate = static_cast<int>(rate);
+    shape.frames = std::min<std::int64_t>(granule, kMaxSoundFrames);
+    return true;
+}
+
+// A track of the shape given, read from the open file `fd` and decoded on a
+// thread of its own, which closes the file. Its length is taken from the
+// last page until the decoder has been through it; where the stream turns
+// out shorter, or does not open after all, the sound ends where its samples
+// do.
+std::shared_ptr<SoundData> ReadInBackground(int fd, const TrackShape& shape, bool looped, const std::string& path) {
+    auto s = std::make_shared<SoundData>();
+    s->path = path;
+    s->looped = looped;
+    s->channels = shape.channels;
+    s->rate = shape.rate;
+    s->samples.resize(static_cast<std::size_t>(shape.frames * shape.channels));
+    s->frames.store(shape.frames);
+    SoundData* raw = s.get();
+    s->decoder = std::thread([raw, fd] {
+        while (hold_decoders.load() && !raw->cancel.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::string bytes;
+        const bool read = !raw->cancel.load() && detail::ReadOpenFile(fd, bytes, kMaxSoundFileBytes);
+        close(fd);
+        if (read) {
+            Decoder dec(std::move(bytes));
+            if (dec.open && (dec.channels >= 2 ? 2 : 1) == raw->channels &&
+                static_cast<int>(ov_info(&dec.file, -1)->rate) == raw->rate) {
+                dec.DecodeUpTo(*raw, raw->frames.load());
+            }
+        }
+        Finish(*raw);
+    });
+    return s;
+}
+
+// Reads `count` bytes at `offset` of `fd`; false when they are not all there.
+bool ReadAt(int fd, std::string& out, std::size_t count, std::uint64_t offset) {
+    out.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = pread(fd, out.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The sound in the file at `path`, as DecodeSound gives it from the file's
+// bytes; a long plain track is read and opened on its decoder's thread.
+std::shared_ptr<SoundData> LoadSound(const std::string& path, bool looped) {
+    const int fd = detail::OpenFileToRead(path);
+    if (fd < 0) {
+        // An embedded sound is in memory already.
+        std::string bytes;
+        if (!ReadWholeFile(path, bytes, kMaxSoundFileBytes)) return nullptr;
+        return DecodeSound(std::move(bytes), looped, path);
+    }
+    struct stat st;
+    const bool sized = fstat(fd, &st) == 0 && st.st_size >= 0;
+    const auto file_bytes = sized ? static_cast<std::uint64_t>(st.st_size) : 0;
+    if (sized && file_bytes > kReadAheadBytes && file_bytes <= kMaxSoundFileBytes) {
+        std::string head, tail;
+        TrackShape shape;
+        if (ReadAt(fd, head, kEndBytes, 0) && ReadAt(fd, tail, kEndBytes, file_bytes - kEndBytes) &&
+            ShapeFromEnds(head, tail, file_bytes, shape)) {
+            return ReadInBackground(fd, shape, looped, path);
+        }
+    }
+    std::string bytes;
+    const bool read = detail::ReadOpenFile(fd, bytes, kMaxSoundFileBytes);
+    close(fd);
+    return read ? DecodeSound(std::move(bytes), looped, path) : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<SoundData> DecodeSound(std::string bytes, bool looped, const std::string& path) {
@@ -244,9 +385,13 @@ void ShutDownAudio() { Au().Close(); }
 }  // namespace detail
 
 TSound TSound::Load(const std::string& path, int flags) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, kMaxSoundFileBytes)) return TSound();
-    auto s = DecodeSound(std::move(bytes), (flags & 1) != 0, path);
+    std::shared_ptr<SoundData> s;
+    if (detail::TakePrefetchedSound(path, s)) {
+        // Not on any channel yet: the mixer has not seen it.
+        if (s) s->looped = (flags & 1) != 0;
+    } else {
+        s = LoadSound(path, (flags & 1) != 0);
+    }
     if (!s) return TSound();
     if (detail::TestMode()) {
         testing::SoundEvent e;

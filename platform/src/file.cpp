@@ -320,10 +320,47 @@ bool StreamData::More() {
     }
 }
 
+namespace {
+
+// `p` (separators already '/') with its empty components dropped, as the
+// component walk below spells it.
+std::string JoinedComponents(const std::string& p) {
+    std::string out = (p[0] == '/') ? "/" : "";
+    for (std::size_t i = 0; i <= p.size();) {
+        std::size_t j = p.find('/', i);
+        if (j == std::string::npos) j = p.size();
+        if (j > i) {
+            out.append(p, i, j - i);
+            out += '/';
+        }
+        i = j + 1;
+    }
+    if (out.size() > 1) out.pop_back();
+    return out;
+}
+
+}  // namespace
+
 std::string ResolvePath(const std::string& path) {
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (p.empty()) return p;
+    // A path that exists exactly as spelled resolves to itself: the walk
+    // would find every component under its exact name. One look-up then
+    // stands for one per component.
+    std::string exact = JoinedComponents(p);
+    if (Exists(exact)) return exact;
+    // So does the folder of a name still to be matched, most often: only
+    // the last component is looked for then.
+    const std::size_t slash = exact.rfind('/');
+    if (slash != std::string::npos && slash > 0) {
+        const std::string folder = exact.substr(0, slash + 1);
+        const std::string last = exact.substr(slash + 1);
+        if (last != "." && last != ".." && Exists(folder)) {
+            const std::string found = MatchEntry(folder, last);
+            return folder + (found.empty() ? last : found);
+        }
+    }
     std::string out = (p[0] == '/') ? "/" : "";
     bool matching = true;  // false once a component does not exist
     std::size_t i = 0;
@@ -361,6 +398,20 @@ int SetCurrentFolder(const std::string& path) {
 
 int GetPathType(const std::string& path) { return TypeAt(ResolvePath(path)); }
 
+bool GetFileStamp(const std::string& path, FileStamp& stamp) {
+    std::string name;
+    if (IsEmbeddedName(path, name)) return false;
+    const std::string r = ResolvePath(path);
+    struct stat st;
+    if (r.empty() || stat(r.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.modified_ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    stamp.changed_ns = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+    return true;
+}
+
 namespace {
 
 // Opens a regular file for reading. A folder, FIFO, device or socket at the
@@ -380,6 +431,24 @@ int OpenRegularFile(const std::string& path) {
 }
 
 }  // namespace
+
+namespace detail {
+
+int OpenFileToRead(const std::string& path) {
+    std::string name;
+    return IsEmbeddedName(path, name) ? -1 : OpenRegularFile(path);
+}
+
+bool ReadOpenFile(int fd, std::string& bytes, std::size_t max_bytes) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) > max_bytes || !ReadFd(fd, bytes, max_bytes)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace detail
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t max_bytes) {
     std::string name;

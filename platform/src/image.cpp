@@ -1,10 +1,14 @@
 // Images: loading PNG pictures, blank images, handles and screen grabs.
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/file.h"
 #include "platform/image.h"
 #include "platform/src/png_codec.h"
+#include "platform/src/prefetch.h"
 #include "platform/src/raster.h"
 #include "platform/src/internal.h"
 
@@ -23,12 +27,25 @@ ImageDefaults& Defaults() {
 
 int EffectiveFlags(int flags) { return flags == -1 ? Defaults().flags : flags; }
 
-std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags) {
+// What shapes a loaded picture besides its file, as it stands at the call:
+// taken once on the calling thread, so loaders on other threads read none
+// of the settings the program may change meanwhile.
+struct LoadSettings {
+    int flags = 0;
+    bool auto_centre = false;
+    std::uint32_t mask = 0;
+};
+
+LoadSettings CurrentLoadSettings(int flags) {
+    return LoadSettings{EffectiveFlags(flags), Defaults().auto_centre, detail::State().mask_colour};
+}
+
+std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags, bool auto_centre) {
     auto img = std::make_shared<ImageData>();
     img->width = width;
     img->height = height;
     img->flags = flags;
-    if (Defaults().auto_centre) {
+    if (auto_centre) {
         img->handle_x = static_cast<float>(width / 2);
         img->handle_y = static_cast<float>(height / 2);
     }
@@ -39,22 +56,25 @@ std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags
     return img;
 }
 
+std::shared_ptr<ImageData> NewImage(int width, int height, int frames, int flags) {
+    return NewImage(width, height, frames, flags, Defaults().auto_centre);
+}
+
 // Pixels of the mask colour become fully transparent.
-void ApplyMask(std::vector<std::uint32_t>& pixels) {
-    std::uint32_t mask = detail::State().mask_colour;
+void ApplyMask(std::vector<std::uint32_t>& pixels, std::uint32_t mask) {
     for (std::uint32_t& p : pixels) {
         if ((p & 0xFFFFFFu) == mask) p = 0;
     }
 }
 
 // The file's picture decoded, masked when the flags say so.
-bool DecodeFile(const std::string& path, int flags, int& w, int& h, std::vector<std::uint32_t>& pixels) {
+bool DecodeFile(const std::string& path, const LoadSettings& with, int& w, int& h, std::vector<std::uint32_t>& pixels) {
     std::string bytes;
     if (path.empty() || !ReadWholeFile(path, bytes, kMaxPictureFileBytes)) return false;
     if (!detail::DecodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), w, h, pixels)) {
         return false;
     }
-    if (flags & kMasked) ApplyMask(pixels);
+    if (with.flags & kMasked) ApplyMask(pixels, with.mask);
     return true;
 }
 
@@ -99,21 +119,13 @@ namespace detail {
 void ResetImageDefaults() { Defaults() = ImageDefaults{}; }
 }  // namespace detail
 
-TImage LoadImageResource(const std::string& path, int flags) {
-    flags = EffectiveFlags(flags);
-    int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
-    if (!DecodeFile(path, flags, w, h, pixels)) return TImage();
-    auto img = NewImage(w, h, 0, flags);
-    img->frames.push_back(std::move(pixels));
-    return TImage(std::move(img));
-}
+namespace {
 
-TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_height, int flags) {
-    flags = EffectiveFlags(flags);
+// LoadImageScaledToFit with the settings given; touches no shared state.
+std::shared_ptr<ImageData> LoadScaled(const std::string& path, int max_width, int max_height, const LoadSettings& with) {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    if (max_width < 1 || max_height < 1 || !DecodeFile(path, flags, w, h, pixels)) return TImage();
+    if (max_width < 1 || max_height < 1 || !DecodeFile(path, with, w, h, pixels)) return nullptr;
     int nw = w, nh = h;
     if (w > max_width || h > max_height) {
         // The side that overshoots more sets the scale; the other follows,
@@ -128,9 +140,60 @@ TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_heig
         }
         pixels = ScaleDown(pixels, w, h, nw, nh);
     }
-    auto img = NewImage(nw, nh, 0, flags);
+    auto img = NewImage(nw, nh, 0, with.flags, with.auto_centre);
+    img->frames.push_back(std::move(pixels));
+    return img;
+}
+
+// Loaders beside the calling thread, at most: the pictures come from files
+// already read into memory, so more threads mostly wait for one another.
+constexpr unsigned kMaxExtraLoaders = 3;
+// Pictures per loader below which a thread costs more than it saves.
+constexpr std::size_t kPicturesPerLoader = 8;
+
+}  // namespace
+
+TImage LoadImageResource(const std::string& path, int flags) {
+    const LoadSettings with = CurrentLoadSettings(flags);
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    detail::Picture ahead;
+    if (detail::TakePrefetchedPicture(path, ahead)) {
+        if (!ahead.ok) return TImage();
+        w = ahead.width;
+        h = ahead.height;
+        pixels = std::move(ahead.pixels);
+        if (with.flags & kMasked) ApplyMask(pixels, with.mask);
+    } else if (!DecodeFile(path, with, w, h, pixels)) {
+        return TImage();
+    }
+    auto img = NewImage(w, h, 0, with.flags, with.auto_centre);
     img->frames.push_back(std::move(pixels));
     return TImage(std::move(img));
+}
+
+TImage LoadImageScaledToFit(const std::string& path, int max_width, int max_height, int flags) {
+    return TImage(LoadScaled(path, max_width, max_height, CurrentLoadSettings(flags)));
+}
+
+std::vector<TImage> LoadImagesScaledToFit(const std::vector<std::string>& paths, int max_width, int max_height,
+                                          int flags) {
+    const LoadSettings with = CurrentLoadSettings(flags);
+    std::vector<std::shared_ptr<ImageData>> loaded(paths.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) loaded[i] = LoadScaled(paths[i], max_width, max_height, with);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t extra = std::min<std::size_t>({cores - 1, kMaxExtraLoaders, paths.size() / kPicturesPerLoader});
+    std::vector<std::thread> loaders;
+    for (std::size_t k = 0; k < extra; ++k) loaders.emplace_back(work);
+    work();
+    for (std::thread& t : loaders) t.join();
+    std::vector<TImage> images;
+    images.reserve(paths.size());
+    for (auto& img : loaded) images.emplace_back(std::move(img));
+    return images;
 }
 
 TImage CreateBlankImage(int width, int height, int frames, int flags) {

@@ -2,6 +2,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
+#include <string>
+
 namespace platform::detail {
 
 // sdl_start.cpp: starts SDL subsystems once each (the dummy drivers in test
@@ -19,6 +22,13 @@ void FrameShown();
 SDL_Window* Window();
 void WindowToLogical(int wx, int wy, int& lx, int& ly);
 void LogicalToWindow(int lx, int ly, int& wx, int& wy);
+
+// file.cpp: a regular file opened for reading as OpenFileForReading opens
+// it (-1 for a missing one, anything else at the name, or an "incbin::"
+// name), and the rest of such a file from its current offset, as
+// ReadWholeFile reads it. The caller closes the file.
+int OpenFileToRead(const std::string& path);
+bool ReadOpenFile(int fd, std::string& bytes, std::size_t max_bytes);
 
 // Each area's state back to what a freshly started program finds, for
 // testing::ResetPlatform.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/src/internal.h"
+#include "platform/src/prefetch.h"
 #include "platform/testing.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ void ResetPlatform() {
     detail::ResetApp();
     ClearSoundLog();
     HoldSoundDecoders(false);
+    detail::ResetPrefetch();
     S() = Seams{};
 }
 

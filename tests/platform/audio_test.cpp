@@ -413,6 +413,76 @@ TEST_F(AudioApi, AnUnknownLengthIsDecodedOffTheCallersThreadInOneCappedBuffer) {
     m.Stop(*c);
 }
 
+// A long track is read and opened on its decoder's thread: Load reads only
+// the ends of the file, and the caller holds none of its bytes. Whatever
+// path a file takes, Load gives what its bytes decode to.
+TEST_F(AudioApi, ALongTrackIsReadOffTheCallersThreadAndDecodesAsItsBytesDo) {
+    std::vector<float> noise(44100);
+    std::uint32_t seed = 7;
+    for (float& v : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        v = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;
+    }
+    const std::string base = assets::encode_ogg(noise, 1, 44100, 0.4f, 55);
+    const std::string plain = Repeated(base, 16, -1);
+    ASSERT_GT(plain.size(), 128u * 1024);  // a track, not an effect
+    std::string foreign = plain;
+    foreign.replace(0, 4, "RIFF");
+    std::string broken_setup = plain;  // first and last pages sound, the codebooks not
+    const std::size_t second_page = broken_setup.find("OggS", 4);
+    for (std::size_t k = second_page + 40; k < second_page + 200; ++k) broken_setup[k] = 0x55;
+    MendPage(broken_setup, second_page);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool off_thread;  // read by the decoder's thread
+    } cases[] = {
+        {"a plain track", plain, true},
+        {"the last page claims less", Repeated(base, 16, 44100 * 2 + 5), true},
+        {"the last page claims more", Repeated(base, 16, 44100 * 20), true},
+        {"a length beyond the file", Repeated(base, 16, ogg_int64_t{1} << 40), false},
+        {"two streams one after the other", plain + base, false},
+        {"the last page cut short", plain.substr(0, plain.size() - 100), false},
+        {"not Ogg", foreign, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder::Write("track.ogg", c.bytes);
+        auto want = DecodeSound(c.bytes, true, "want");
+        pt::HoldSoundDecoders(true);
+        const long long before = allocation_counter::Live();
+        TSound got = TSound::Load("track.ogg", kSoundLooped);
+        const long long held = allocation_counter::Live() - before;
+        pt::HoldSoundDecoders(false);
+        ASSERT_EQ(static_cast<bool>(got), static_cast<bool>(want));
+        if (!want) continue;
+        SoundData& s = *got.get();
+        const long long samples_bytes = static_cast<long long>(s.samples.size() * sizeof(std::int16_t));
+        if (c.off_thread) {
+            EXPECT_EQ(s.ready.load(), 0);
+            EXPECT_LT(held - samples_bytes, static_cast<long long>(c.bytes.size() / 2));
+        }
+        s.WaitDecoded();
+        want->WaitDecoded();
+        EXPECT_TRUE(s.looped);
+        EXPECT_EQ(s.channels, want->channels);
+        EXPECT_EQ(s.rate, want->rate);
+        ASSERT_EQ(s.frames.load(), want->frames.load());
+        const auto n = static_cast<std::size_t>(s.frames.load() * s.channels);
+        EXPECT_TRUE(std::equal(s.samples.begin(), s.samples.begin() + n, want->samples.begin()));
+    }
+
+    // Sound first and last pages round codebooks that do not open: the
+    // track plays nothing, where the bytes in memory give no sound at all.
+    TempFolder::Write("track.ogg", broken_setup);
+    ASSERT_FALSE(DecodeSound(broken_setup, false, "x"));
+    TSound silent = TSound::Load("track.ogg", kSoundOnce);
+    ASSERT_TRUE(silent);
+    silent.get()->WaitDecoded();
+    EXPECT_EQ(silent.get()->frames.load(), 0);
+}
+
 TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {
     TempFolder::Write("Data/notes.txt", "not a sound");
     WriteToneOgg("Data/Beep.ogg", 2205);

@@ -54,6 +54,89 @@ TEST(FilePaths, ComponentsMatchWithoutRegardToCaseAndEitherSeparator) {
     EXPECT_FALSE(fs::exists("config"));
 }
 
+// Every spelling resolves to the names on disk, component by component,
+// whether the whole path, only its folder or neither exists as spelled.
+TEST(FilePaths, ResolvedPathsNameWhatIsOnDisk) {
+    TempFolder tmp;
+    TempFolder::Write("Config/Settings.CFG", "abcd");
+    TempFolder::Write("Data/a.txt", "lower");
+    TempFolder::Write("Data/A.txt", "upper");
+    fs::create_directory_symlink("Config", "Link");
+    const struct {
+        const char* spelled;
+        const char* resolved;
+    } cases[] = {
+        {"Config/Settings.CFG", "Config/Settings.CFG"},
+        {"Config\\Settings.CFG\\", "Config/Settings.CFG"},          // doubled and trailing separators
+        {"Config/settings.cfg", "Config/Settings.CFG"},             // the folder as spelled, the name not
+        {"CONFIG/Settings.CFG", "Config/Settings.CFG"},             // the name as spelled, the folder not
+        {"config/SETTINGS.CFG", "Config/Settings.CFG"},
+        {"Config/new.dat", "Config/new.dat"},                       // a name still to be made
+        {"config/new.dat", "Config/new.dat"},
+        {"nowhere/Config/settings.cfg", "nowhere/Config/settings.cfg"},  // nothing after a missing folder
+        {"Config/Settings.CFG/x", "Config/Settings.CFG/x"},         // a file is no folder
+        {"config/../data/a.TXT", "Config/../Data/A.txt"},           // both match: the first in byte order
+        {"Data/a.txt", "Data/a.txt"},                               // an exact name wins
+        {"link/settings.cfg", "Link/Settings.CFG"},                 // through a link to a folder
+        {"./config", "./Config"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spelled);
+        EXPECT_EQ(ResolvePath(c.spelled), c.resolved);
+    }
+    EXPECT_EQ(ResolvePath(tmp.path() + "/config/settings.cfg"), tmp.path() + "/Config/Settings.CFG");
+    EXPECT_EQ(ResolvePath("/"), "/");
+}
+
+// A stamp changes with the file's contents, its size or the file itself,
+// even when the modification time is put back; reading leaves it alone.
+TEST(FileStamps, EveryWriteOrReplacementGivesANewStamp) {
+    TempFolder tmp;
+    TempFolder::Write("Data/shot.png", "12345678");
+    FileStamp first;
+    ASSERT_TRUE(GetFileStamp("data\\SHOT.png", first));
+    EXPECT_EQ(first.size, 8);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile("Data/shot.png", bytes));
+    FileStamp again;
+    ASSERT_TRUE(GetFileStamp("Data/shot.png", again));
+    EXPECT_EQ(again, first);
+
+    const auto old_time = fs::last_write_time("Data/shot.png");
+    const struct {
+        const char* what;
+        void (*change)();
+        bool keep_time;  // put the modification time back afterwards
+    } changes[] = {
+        {"same size, new time", [] { TempFolder::Write("Data/shot.png", "abcdefgh"); }, false},
+        {"new size, old time", [] { TempFolder::Write("Data/shot.png", "123456789"); }, true},
+        {"replaced, old time and size", [] {
+             TempFolder::Write("Data/other.png", "12345678");
+             fs::rename("Data/other.png", "Data/shot.png");
+         }, true},
+    };
+    FileStamp before = first;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        // Coarse file system clocks: let the clock move on first.
+        usleep(20000);
+        c.change();
+        if (c.keep_time) fs::last_write_time("Data/shot.png", old_time);
+        FileStamp after;
+        ASSERT_TRUE(GetFileStamp("Data/shot.png", after));
+        EXPECT_NE(after, before);
+        before = after;
+    }
+
+    FileStamp untouched = first;
+    fs::create_directories("Folder");
+    for (const char* p : {"Folder", "Data/missing.png", "incbin::anything", ""}) {
+        SCOPED_TRACE(p);
+        EXPECT_FALSE(GetFileStamp(p, untouched));
+        EXPECT_EQ(untouched, first);
+    }
+}
+
 TEST(FilePaths, CurrentFolderUsesSlashesAndChangesThroughAnySpelling) {
     TempFolder tmp;
     fs::create_directories("Game/Data");

@@ -10,6 +10,9 @@
 #include <iterator>
 
 #include "draw_test_util.h"
+#include "ogg_tone.h"
+#include "platform/audio.h"
+#include "platform/src/mixer.h"
 
 using namespace platform;
 using DrawImageTest = drawtest::DrawTest;
@@ -252,6 +255,124 @@ TEST_F(DrawImageTest, PicturesLargerThanAskedAreScaledDownToFit) {
     EXPECT_FALSE(LoadImageScaledToFit((dir / "bad.png").string(), 200, 150, 0));
     EXPECT_FALSE(LoadImageScaledToFit((dir / "missing.png").string(), 200, 150, 0));
     EXPECT_FALSE(LoadImageScaledToFit((dir / "stripes.png").string(), 0, 150, 0));
+    fs::remove_all(dir);
+}
+
+// A list of pictures loaded at once comes out as each would alone, in the
+// list's order, with the mask colour, flags and handle in force at the call.
+TEST_F(DrawImageTest, ManyPicturesLoadAtOnceAsEachWouldAlone) {
+    fs::path dir = TempDir();
+    std::vector<std::string> paths;
+    for (int k = 0; k < 40; ++k) {
+        const std::string path = (dir / ("pic" + std::to_string(k) + ".png")).string();
+        paths.push_back(path);
+        if (k % 13 == 5) {
+            WriteBytes(path, {'n', 'o', 't'});
+            continue;
+        }
+        if (k % 13 == 6) continue;  // missing
+        // Sizes around the box, some to scale down; a band of the mask
+        // colour (0, 0, 40) in each.
+        const int w = 60 + 37 * k % 300, h = 40 + 23 * k % 250;
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                px[static_cast<std::size_t>(y) * w + x] =
+                    y < h / 4 ? 0xFF000028u : 0xFF000000u | static_cast<std::uint32_t>((x * 7 + k) % 256 << 16 | (y * 5) % 256 << 8 | k);
+            }
+        }
+        WriteBytes(path, drawtest::EncodePng(w, h, px));
+    }
+    SetMaskColour(0, 0, 40);
+    SetDefaultImageFlags(kMasked);
+    SetAutoCentreHandle(1);
+    const std::vector<TImage> batch = LoadImagesScaledToFit(paths, 200, 150);
+    SetAutoCentreHandle(0);
+    ASSERT_EQ(batch.size(), paths.size());
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        SCOPED_TRACE(paths[k]);
+        SetAutoCentreHandle(1);
+        const TImage alone = LoadImageScaledToFit(paths[k], 200, 150);
+        SetAutoCentreHandle(0);
+        ASSERT_EQ(static_cast<bool>(batch[k]), static_cast<bool>(alone));
+        if (!alone) {
+            EXPECT_TRUE(k % 13 == 5 || k % 13 == 6);
+            continue;
+        }
+        const int w = GetImageWidth(alone), h = GetImageHeight(alone);
+        ASSERT_EQ(GetImageWidth(batch[k]), w);
+        ASSERT_EQ(GetImageHeight(batch[k]), h);
+        EXPECT_LE(w, 200);
+        EXPECT_LE(h, 150);
+        EXPECT_EQ(ReadImagePixel(batch[k], w / 2, 0), 0u);  // the masked band
+        int differ = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) differ += ReadImagePixel(batch[k], x, y) != ReadImagePixel(alone, x, y);
+        }
+        EXPECT_EQ(differ, 0);
+    }
+    // Centred handles: drawn at (320, 240), the picture starts half its size
+    // up and to the left.
+    drawtest::Paint(0, 0, 0);
+    SetMaskColour(0, 0, 0);
+    const TImage& first = batch[0];
+    DrawImageFrame(first, 320, 240, 0);
+    const int left = 320 - GetImageWidth(first) / 2, bottom = 240 - GetImageHeight(first) / 2 + GetImageHeight(first) - 1;
+    EXPECT_NE(pt::ReadPixel(left, bottom), 0u);
+    EXPECT_EQ(pt::ReadPixel(left - 1, bottom), 0u);
+    EXPECT_EQ(pt::ReadPixel(left, bottom + 1), 0u);
+    EXPECT_TRUE(LoadImagesScaledToFit({}, 200, 150).empty());
+    fs::remove_all(dir);
+}
+
+// Media read ahead are what a load of the same path would have read from
+// the folder they were asked for in, under the settings of the load; each
+// is taken once.
+TEST_F(DrawImageTest, MediaReadAheadAreTakenOnceAsTheLoadWouldGiveThem) {
+    const fs::path dir = TempDir();
+    const fs::path pic = dir / "Pic.png", tone = dir / "tone.ogg";
+    std::vector<std::uint32_t> px(8 * 6, 0xFF102030u);
+    px[0] = 0xFF000028u;  // a mask colour set only after the read ahead
+    WriteBytes(pic, drawtest::EncodePng(8, 6, px));
+    const std::string tone_bytes = ToneOgg(4410);
+    WriteBytes(tone, std::vector<unsigned char>(tone_bytes.begin(), tone_bytes.end()));
+    const fs::path old_folder = fs::current_path();
+    fs::current_path(dir);
+    PrefetchMedia({"pic.png", "tone.ogg", "notes.txt", "missing.png"});
+    fs::current_path(fs::temp_directory_path());  // read from where they were asked for
+
+    SetMaskColour(0, 0, 40);
+    SetAutoCentreHandle(1);
+    const TImage ahead = LoadImageResource("pic.png", kMasked);
+    SetAutoCentreHandle(0);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(GetImageWidth(ahead), 8);
+    EXPECT_EQ(ReadImagePixel(ahead, 0, 0), 0u);
+    EXPECT_EQ(ReadImagePixel(ahead, 7, 5), 0xFF102030u);
+    drawtest::Paint(0, 0, 0);
+    DrawImageFrame(ahead, 100, 100, 0);  // the handle of the load: centred
+    EXPECT_NE(pt::ReadPixel(96, 98), 0u);
+    EXPECT_EQ(pt::ReadPixel(96, 97), 0u);  // masked
+    EXPECT_EQ(pt::ReadPixel(95, 98), 0u);
+    EXPECT_FALSE(LoadImageResource("missing.png"));
+
+    const TSound sound = TSound::Load("tone.ogg", kSoundLooped);
+    ASSERT_TRUE(sound);
+    sound.get()->WaitDecoded();
+    const auto want = DecodeSound(tone_bytes, false, "want");
+    EXPECT_TRUE(sound.get()->looped);
+    EXPECT_EQ(sound.get()->frames.load(), want->frames.load());
+    EXPECT_TRUE(std::equal(want->samples.begin(), want->samples.end(), sound.get()->samples.begin()));
+
+    // Taken: the next load reads the file as it is.
+    std::vector<std::uint32_t> other(3 * 3, 0xFF405060u);
+    WriteBytes(pic, drawtest::EncodePng(3, 3, other));
+    fs::current_path(dir);
+    const TImage again = LoadImageResource("pic.png", kMasked);
+    EXPECT_EQ(GetImageWidth(again), 3);
+    EXPECT_EQ(ReadImagePixel(again, 0, 0), 0xFF405060u);
+    fs::current_path(old_folder);
+    SetMaskColour(0, 0, 0);
     fs::remove_all(dir);
 }
 
