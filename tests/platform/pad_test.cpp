@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/pad.h"
@@ -88,6 +89,34 @@ TEST_F(Pads, ButtonsCountPressesOnceAndReportHeld) {
     EXPECT_EQ(PadButtonPressCount(99, pad), 0);
     EXPECT_EQ(PadButtonPressCount(kPadSouth, 5), 0);
     EXPECT_EQ(IsPadButtonHeld(kPadSouth, 5), 0);
+}
+
+// A known controller's buttons count under the names of their places, as
+// its own button events bring them.
+TEST_F(Pads, ControllerButtonsCountUnderTheNamesOfTheirPlaces) {
+    int pad = pt::AttachPad();
+    ASSERT_EQ(pad, 0);
+    SDL_Joystick* j = SDL_JoystickOpen(0);  // our own handle on the device
+    ASSERT_NE(j, nullptr);
+    const std::pair<SDL_GameControllerButton, PadButton> cases[] = {
+        {SDL_CONTROLLER_BUTTON_A, kPadSouth},
+        {SDL_CONTROLLER_BUTTON_B, kPadEast},
+        {SDL_CONTROLLER_BUTTON_X, kPadWest},
+        {SDL_CONTROLLER_BUTTON_Y, kPadNorth},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kPadLeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, kPadRightShoulder},
+        {SDL_CONTROLLER_BUTTON_BACK, kPadBack},
+        {SDL_CONTROLLER_BUTTON_START, kPadStart},
+    };
+    for (const auto& [sdl, ours] : cases) {
+        SCOPED_TRACE(ours);
+        SDL_JoystickSetVirtualButton(j, sdl, 1);
+        EXPECT_EQ(IsPadButtonHeld(ours, pad), 1);
+        EXPECT_EQ(PadButtonPressCount(ours, pad), 1);
+        SDL_JoystickSetVirtualButton(j, sdl, 0);
+        EXPECT_EQ(IsPadButtonHeld(ours, pad), 0);
+    }
+    SDL_JoystickClose(j);
 }
 
 // A device SDL knows no mapping for: buttons by their own numbers, the first
