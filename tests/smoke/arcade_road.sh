@@ -83,6 +83,27 @@ skip_intro() {
 wait_for skip_intro || { echo "the front-end's game select did not show" >&2; exit 1; }
 echo "${SECONDS}s: the front-end shows its carousel"
 
+# Crawlex's title logo, grey letters above its menu, shows in the window $1:
+# play draws mushrooms there (whose yellow is also the menu's, so the menu's
+# colour cannot tell play from the title).
+crawlex_logo_shows() {
+    local x y
+    read -r x y <<<"$(xwininfo -id "$1" 2>/dev/null |
+        awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x + 190, y + 90}')"
+    import -window root "$work/logo.png" 2>/dev/null || true
+    [ "$(convert "$work/logo.png" -crop "260x65+$x+$y" +repage -alpha off -fuzz 12% \
+        -fill black +opaque 'rgb(200,200,200)' -fill white -opaque 'rgb(200,200,200)' \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0)" -ge 300 ]
+}
+# Clicks "Start Game" in Crawlex's window $1 until its title has gone (a
+# click that comes before the window has the focus is not taken).
+start_crawlex() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 320 260 click 1 2>/dev/null || true
+    sleep 0.5
+    ! crawlex_logo_shows "$1"
+}
+
 # Crawlex: Escape leaves the splash; once the title menu shows, "Start Game"
 # starts play; once the menu has gone, the ship fires up at the mushrooms
 # from a few places along the bottom; a mushroom hit scores.
@@ -92,9 +113,7 @@ play_crawlex() {
     xdotool key --clearmodifiers Escape 2>/dev/null || true
     wait_for "title_shows Crawlex" || { echo "Crawlex's title menu did not show" >&2; exit 1; }
     shot crawlex-title
-    xdotool windowfocus "$w" 2>/dev/null || true
-    xdotool mousemove --window "$w" 320 260 click 1 2>/dev/null || true
-    wait_for "! title_shows Crawlex" || { echo "Crawlex's play did not start" >&2; exit 1; }
+    wait_for "start_crawlex $w" || { echo "Crawlex's play did not start" >&2; exit 1; }
     for x in 200 260 320 380 440 320; do
         xdotool mousemove --window "$w" "$x" 440 2>/dev/null || true
         for _ in 1 2 3 4 5 6; do
