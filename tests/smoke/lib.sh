@@ -58,6 +58,11 @@ start_xvfb() {
     done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
+    # The server takes connections once it answers a query.
+    for _ in $(seq 100); do
+        xwininfo -root >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     # In sanitizer builds, leaks inside the desktop's own libraries (D-Bus,
     # X) are not ours to mend.
     printf 'leak:libdbus\nleak:libX11\n' >"$work/lsan.supp"
@@ -65,9 +70,10 @@ start_xvfb() {
 }
 
 # run_program PATH: starts it from the work folder, without sound, its output
-# in $work/program.log.
+# in $work/program.log. It must open its window on our X server: SDL would
+# otherwise fall back quietly to a driver no one can see.
 run_program() {
-    (cd "$work" && SDL_AUDIODRIVER=dummy exec "$1" >"$work/program.log" 2>&1) &
+    (cd "$work" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy exec "$1" >"$work/program.log" 2>&1) &
     program_pid=$!
 }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
