@@ -8,7 +8,7 @@
 namespace platform::detail {
 
 // sdl_start.cpp: starts SDL subsystems once each (the dummy drivers in test
-// mode).
+// mode); any thread may call it, one start at a time.
 void EnsureSdl(Uint32 subsystems);
 // test_seams.cpp: testing::EnableTestMode was called.
 bool TestMode();
