@@ -124,5 +124,8 @@ DisplayRecord DisplayInfo();
 // Test mode keeps frames in the back buffer; this also shows them in the
 // (dummy driver's) window, as a program's frames are shown.
 void ShowFramesInWindow(bool show);
+// Called when OpenDisplay shows its window, with its first, empty frame:
+// what a program has done by then is done before the player sees it.
+void SetWindowShownHook(std::function<void()> hook);
 
 }  // namespace platform::testing

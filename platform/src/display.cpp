@@ -385,6 +385,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     SDL_ShowWindow(d.window.get());
     SDL_RaiseWindow(d.window.get());
     Show(d);
+    detail::OnWindowShown();
     return 1;
 }
 

@@ -46,6 +46,8 @@ void ResetFiles();         // file.cpp: forgets the pretended mount points
 // the test limits and call the test's hooks.
 void OnFrame();
 void OnPoll();
+// test_seams.cpp: OpenDisplay calls it once its window shows.
+void OnWindowShown();
 
 // The desktop's size where the system cannot tell it.
 inline constexpr int kFallbackDesktopWidth = 1024;
