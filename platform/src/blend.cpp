@@ -14,6 +14,7 @@ Prepared Prepare(const Paint& paint) {
     p.b = static_cast<std::uint32_t>(std::clamp(paint.b, 0, 255));
     float a = std::clamp(paint.alpha, 0.0f, 1.0f);
     p.alpha = static_cast<std::uint32_t>(std::lround(a * 255.0f));
+    p.times = static_cast<std::uint32_t>(std::clamp(paint.times, 1, kMostTimes));
     // The mask blend draws where source alpha x draw alpha is at least 0.5.
     p.mask_min = 256;
     if (a > 0) {

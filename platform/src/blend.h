@@ -20,6 +20,7 @@ struct Prepared {
     std::uint32_t r, g, b;   // colour, 0..255
     std::uint32_t alpha;     // draw alpha, 0..255
     std::uint32_t mask_min;  // mask blend: least source alpha that is drawn (256: none)
+    std::uint32_t times;     // light blend: drawings, 1..kMostTimes
 };
 
 Prepared Prepare(const Paint& paint);

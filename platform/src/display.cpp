@@ -94,12 +94,14 @@ std::unique_ptr<Display>& DisplayHolder() {
 
 Display& D() { return *DisplayHolder(); }
 
-// The back buffer as it should be: a pending clear done.
+// The back buffer as it should be: a pending clear done, then the light
+// drawings that wait.
 std::vector<std::uint32_t>& Back(Display& d) {
     if (d.clear_pending) {
         std::fill(d.back.begin(), d.back.end(), d.pending_colour);
         d.clear_pending = false;
     }
+    detail::DrawWaitingLight();
     return d.back;
 }
 
@@ -282,7 +284,10 @@ void ChooseRenderer(Display& d) {
 
 namespace detail {
 
-void ResetDisplay() { DisplayHolder() = std::make_unique<Display>(); }
+void ResetDisplay() {
+    ForgetWaitingLight();
+    DisplayHolder() = std::make_unique<Display>();
+}
 
 
 Surface BackBuffer() {
@@ -341,6 +346,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     d.opened_depth = depth;
     d.icon_set = false;
     d.icon_w = d.icon_h = 0;
+    detail::ForgetWaitingLight();
     d.back.assign(static_cast<std::size_t>(width) * height, d.clear_colour);
     d.clear_pending = false;
     d.open = true;
@@ -413,6 +419,8 @@ int GetGraphicsHeight() { return D().height; }
 
 void ClearBackBuffer() {
     Display& d = D();
+    // The clear covers whatever they would have drawn.
+    detail::ForgetWaitingLight();
     d.clear_pending = true;
     d.pending_colour = d.clear_colour;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/src/raster.h"
 #include "platform/src/internal.h"
@@ -16,11 +17,84 @@ DrawState& State() {
     return state;
 }
 
-void ResetDrawState() { State() = DrawState{}; }
-
 Paint CurrentPaint() {
     const DrawState& s = State();
     return Paint{s.blend, s.r, s.g, s.b, s.alpha};
+}
+
+namespace {
+
+// The light blend only adds to the back buffer, each channel capped at 255:
+// light drawings done in any order come out the same, and a drawing done n
+// times comes out as one with n times its light. So the last few light
+// drawings of pictures wait here, each with the number of times it came,
+// and are done only when something else is drawn or the back buffer is used:
+// an anaglyph pair drawn twice over, left, right, left, right, costs two
+// drawings instead of four.
+struct WaitingLight {
+    TImage image;  // kept alive; a grab into it uses the back buffer first
+    int frame = 0;
+    bool filtered = false;
+    Placement place;
+    Paint paint;
+};
+
+// One anaglyph pair.
+constexpr std::size_t kMostWaiting = 2;
+
+std::vector<WaitingLight>& Waiting() {
+    static std::vector<WaitingLight> waiting;
+    return waiting;
+}
+
+bool& LightWaits() {
+    static bool wait = true;
+    return wait;
+}
+
+void Draw(const WaitingLight& w) {
+    const ImageData* img = w.image.get();
+    DrawPixels(img->frames[static_cast<std::size_t>(w.frame)].data(), img->width, img->height, w.filtered, w.place,
+               w.paint);
+}
+
+void WaitOrDraw(const TImage& image, int frame, bool filtered, const Placement& place, const Paint& paint) {
+    std::vector<WaitingLight>& waiting = Waiting();
+    for (WaitingLight& w : waiting) {
+        Paint once = w.paint;
+        once.times = 1;
+        if (w.image == image && w.frame == frame && w.filtered == filtered && w.place == place && once == paint) {
+            if (++w.paint.times == kMostTimes) DrawWaitingLight();
+            return;
+        }
+    }
+    if (waiting.size() == kMostWaiting) DrawWaitingLight();
+    waiting.push_back(WaitingLight{image, frame, filtered, place, paint});
+}
+
+}  // namespace
+
+void DrawWaitingLight() {
+    std::vector<WaitingLight>& waiting = Waiting();
+    if (waiting.empty()) return;
+    // Taken out first: each drawing asks for the back buffer, which calls
+    // back here.
+    static std::vector<WaitingLight> doing;
+    doing.swap(waiting);
+    for (const WaitingLight& w : doing) Draw(w);
+    doing.clear();
+}
+
+void ForgetWaitingLight() { Waiting().clear(); }
+
+void SetLightWaiting(bool wait) {
+    DrawWaitingLight();
+    LightWaits() = wait;
+}
+
+void ResetDrawState() {
+    State() = DrawState{};
+    LightWaits() = true;
 }
 
 }  // namespace detail
@@ -77,8 +151,14 @@ void DrawImageFrame(const TImage& image, float x, float y, int frame) {
     if (!img || frame < 0 || frame >= static_cast<int>(img->frames.size())) return;
     const detail::DrawState& s = State();
     detail::Placement place{x, y, img->handle_x, img->handle_y, s.rotation, s.xscale, s.yscale};
-    detail::DrawPixels(img->frames[static_cast<std::size_t>(frame)].data(), img->width, img->height,
-                       (img->flags & kFiltered) != 0, place, detail::CurrentPaint());
+    const bool filtered = (img->flags & kFiltered) != 0;
+    const detail::Paint paint = detail::CurrentPaint();
+    if (paint.blend == kLightBlend && detail::LightWaits()) {
+        detail::WaitOrDraw(image, frame, filtered, place, paint);
+        return;
+    }
+    detail::DrawPixels(img->frames[static_cast<std::size_t>(frame)].data(), img->width, img->height, filtered, place,
+                       paint);
 }
 
 void FillRectangle(float x, float y, float width, float height) {

@@ -249,6 +249,7 @@ struct Blender {
     std::uint16_t alpha;      // alpha and light: draw alpha as a multiplier in 0..256
     U16x16 shade_alpha;       // shade: draw alpha, 0..255
     std::uint32_t mask_min;
+    std::uint16_t times;      // light: drawings, 1..kMostTimes
 
     explicit Blender(const Prepared& p) {
         colour = Widen(U32x4{} + (0xFF000000u | p.r << 16 | p.g << 8 | p.b));
@@ -257,14 +258,21 @@ struct Blender {
         alpha = static_cast<std::uint16_t>(p.alpha + (p.alpha >> 7));
         shade_alpha = U16x16{} + static_cast<std::uint16_t>(p.alpha);
         mask_min = p.mask_min;
+        times = static_cast<std::uint16_t>(p.times);
     }
 
     template <class Source>
     U32x4 operator()(Source src, U32x4 dst) const {
         if constexpr (Blend == 1 || Blend == 2) {
             // Mask: an alpha test, then a copy; solid: a copy whatever the alpha.
-            U32x4 s = Pixels(src);
-            U32x4 c = (Tint ? Pack(MulVec(Widen(s), colour)) : s) & 0xFFFFFFu;
+            // The tint keeps the alpha as it is.
+            U32x4 s;
+            if constexpr (Tint) {
+                s = Pack(MulVec(Lanes(src), colour));
+            } else {
+                s = Pixels(src);
+            }
+            U32x4 c = s & 0xFFFFFFu;
             if constexpr (Blend == 2) {
                 return c;
             } else {
@@ -291,7 +299,8 @@ struct Blender {
             if constexpr (Blend == 3) {
                 R = (S * A + D * (256 - A)) >> 8;
             } else {
-                R = D + ((S * A) >> 8);
+                // Each drawing adds the same light, at most 255.
+                R = D + ((S * A) >> 8) * times;
                 R = Min(R, 255);
             }
             return Pack(R & keep);

@@ -46,6 +46,7 @@ struct Placement {
     double handle_x = 0, handle_y = 0;
     float rotation = 0;
     float xscale = 1, yscale = 1;
+    bool operator==(const Placement&) const = default;
 };
 
 // How source pixels are combined with the back buffer.
@@ -53,7 +54,14 @@ struct Paint {
     int blend = 1;               // 1 mask, 2 solid, 3 alpha, 4 light, 5 shade
     int r = 255, g = 255, b = 255;  // multiplies the source
     float alpha = 1;             // multiplies the source alpha
+    // Light blend: the pixels of this many drawings of the source, one
+    // after another (1 to kMostTimes; the other blends draw once).
+    int times = 1;
+    bool operator==(const Paint&) const = default;
 };
+// Light added by one drawing is at most 255 a channel: 255 of them still
+// add up within the blenders' 16-bit lanes.
+inline constexpr int kMostTimes = 255;
 
 // The affine map of a placement, from screen pixel centres to picture
 // coordinates (u, v), and the screen rectangle the picture can touch.
@@ -133,6 +141,16 @@ void DrawPixels(const std::uint32_t* pixels, int w, int h, bool filtered,
 void FillShape(double w, double h, bool oval, const Placement& place, const Paint& paint);
 // Blends a run of n pixels of one colour onto dst.
 void BlendSolidRun(std::uint32_t* dst, int n, const Paint& paint);
+
+// draw.cpp: light-blend drawings of pictures that are still to be done (see
+// DrawImageFrame). DrawWaitingLight does them: the back buffer calls it
+// before anything uses its pixels. ForgetWaitingLight drops them, for a back
+// buffer about to be cleared or made anew.
+void DrawWaitingLight();
+void ForgetWaitingLight();
+// For tests that compare the two ways: false does every light drawing at
+// once. Back to true with ResetDrawState.
+void SetLightWaiting(bool wait);
 
 // draw.cpp: the drawing state, kept until changed.
 struct DrawState {

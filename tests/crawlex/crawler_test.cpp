@@ -166,6 +166,36 @@ TEST_F(CrawlerTest, MushroomsTurnTheCrawler) {
     }
 }
 
+// A crawler can be caught on a row: blocked ahead at both ends of a short
+// run, each time with a later mushroom in the cell below where it turns, it
+// reverses on the row again and again instead of dropping. It stays caught
+// for as long as those mushrooms stand; shooting away one below a turning
+// cell lets it drop there. The field is one a fresh game laid near the top.
+TEST_F(CrawlerTest, CrawlerBouncesBetweenMushroomsUntilOneBelowIsShotAway) {
+    put_mushroom(7, 435, 100);   // ahead at the right end
+    put_mushroom(33, 415, 100);  // earlier than 49 below: dropped into
+    put_mushroom(49, 405, 90);   // ahead on row 90
+    put_mushroom(79, 395, 100);  // ahead at the left end
+    put_mushroom(82, 425, 110);  // below the right turning cell, later than 7
+    put_mushroom(89, 405, 110);  // below the left turning cell, later than 79
+    auto s = add_segment(425, 90, 270, 270);
+    const std::vector<Pt> caught = {{415, 90},  {415, 100}, {425, 100}, {415, 100}, {405, 100}, {415, 100},
+                                    {425, 100}, {415, 100}, {405, 100}, {415, 100}, {425, 100}, {415, 100},
+                                    {405, 100}, {415, 100}, {425, 100}, {415, 100}};
+    // Mushroom 89 shot away as the segment heads back from the right end: it
+    // drops at the left end, runs right and drops again at mushroom 82.
+    const std::vector<Pt> freed = {{405, 100}, {405, 110}, {415, 110}, {415, 120}, {405, 120}};
+    auto follow = [&](const std::vector<Pt>& path) {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            for (int f = 0; f < 10; ++f) crawlex_tag::update_all();
+            ASSERT_EQ((Pt{s->x, s->y}), path[i]) << "grid step " << i << ": at (" << s->x << "," << s->y << ")";
+        }
+    };
+    follow(caught);
+    mushrooms[89]->img = 18;
+    follow(freed);
+}
+
 TEST_F(CrawlerTest, ShotSegmentsScoreByStage) {
     struct Case {
         int head, st;

@@ -274,9 +274,13 @@ TEST(Pause, ShowsTheFrozenFrameDarkened) {
     h.frame();
     const unsigned after = pt::ReadPixel(320, 440);
     const auto channel = [](unsigned c, int s) { return static_cast<int>((c >> s) & 0xff); };
-    EXPECT_NE(before, 0u);
-    EXPECT_LT(channel(after, 16), channel(before, 16));
+    // The cannon has all three channels, so each one's darkening shows.
+    ASSERT_GT(channel(before, 16), 0);
+    ASSERT_GT(channel(before, 8), 0);
+    ASSERT_GT(channel(before, 0), 0);
     EXPECT_EQ(channel(after, 16), channel(before, 16) * 40 / 255) << "red darkened to 40/255";
+    EXPECT_EQ(channel(after, 8), channel(before, 8) * 40 / 255) << "green darkened to 40/255";
+    EXPECT_EQ(channel(after, 0), channel(before, 0) * 80 / 255) << "blue darkened to 80/255";
 }
 
 // The shipped help page names every item of the title and the pause menu

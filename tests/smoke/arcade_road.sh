@@ -90,10 +90,7 @@ crawlex_logo_shows() {
     local x y
     read -r x y <<<"$(xwininfo -id "$1" 2>/dev/null |
         awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x + 190, y + 90}')"
-    import -window root "$work/logo.png" 2>/dev/null || true
-    [ "$(convert "$work/logo.png" -crop "260x65+$x+$y" +repage -alpha off -fuzz 12% \
-        -fill black +opaque 'rgb(200,200,200)' -fill white -opaque 'rgb(200,200,200)' \
-        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0)" -ge 300 ]
+    [ "$(pixels_near 'rgb(200,200,200)' "260x65+$x+$y")" -ge 300 ]
 }
 # Clicks "Start Game" in Crawlex's window $1 until its title has gone (a
 # click that comes before the window has the focus is not taken).

@@ -98,11 +98,13 @@ colours_on_screen() {
 
 size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
-# pixels_near COLOUR: how many pixels of the screen lie near COLOUR (smooth
-# text shades a little around its colour).
+# pixels_near COLOUR [GEOMETRY]: how many pixels of the screen (or of its
+# part GEOMETRY, WxH+X+Y) lie near COLOUR (smooth text shades a little
+# around its colour).
 pixels_near() {
     import -window root "$work/near.png" 2>/dev/null || true
-    convert "$work/near.png" -alpha off -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
+    convert "$work/near.png" ${2:+-crop "$2" +repage} -alpha off -fuzz 12% \
+        -fill black +opaque "$1" -fill white -opaque "$1" \
         -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
 }
 # title_shows GAME: the game's title menu is on the screen, told by the
