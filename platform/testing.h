@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::testing {
@@ -86,6 +87,9 @@ void ClearSoundLog();
 // unknown length) wait before decoding, so a test sees what TSound::Load did
 // on the caller's thread alone. ResetPlatform lets them go.
 void HoldSoundDecoders(bool hold);
+// The thread on which the audio device was opened, once it is open (waiting
+// for that when it is being opened); no thread's id when none was opened.
+std::thread::id AudioDeviceThread();
 
 // RemoveFolder treats the folder at `path` as a mount point, one lying on
 // another file system, and leaves it with all it holds.
@@ -120,5 +124,8 @@ DisplayRecord DisplayInfo();
 // Test mode keeps frames in the back buffer; this also shows them in the
 // (dummy driver's) window, as a program's frames are shown.
 void ShowFramesInWindow(bool show);
+// Called when OpenDisplay shows its window, with its first, empty frame:
+// what a program has done by then is done before the player sees it.
+void SetWindowShownHook(std::function<void()> hook);
 
 }  // namespace platform::testing

@@ -86,6 +86,19 @@ bool close_asked() {
     return true;
 }
 
+void make_blank_images() {
+    SetAutoCentreHandle(1);
+    img_title_text = CreateBlankImage(sheet::kTitleTextW, sheet::kTitleTextH, 1);
+    img_sprites = CreateBlankImage(sheet::kSpriteW, sheet::kSpriteH, sheet::kSpriteFrames);
+    img_shots = CreateBlankImage(sheet::kShotW, sheet::kShotH, sheet::kShotFrames);
+    img_small = CreateBlankImage(sheet::kSmallSize, sheet::kSmallSize, sheet::kSmallFrames);
+    img_shield = CreateBlankImage(sheet::kShieldW, sheet::kShieldH, 1);
+    img_formation = CreateBlankImage(640, 150, 1);
+    img_strip = CreateBlankImage(640, 70, 1);
+    SetAutoCentreHandle(0);
+    img_screen = CreateBlankImage(640, 480, 1);
+}
+
 }  // namespace
 
 std::string warp_text() {
@@ -111,10 +124,16 @@ void start_up() {
     RegisterProgramIcon("icon.png");
     SetAppTitle("Skyraid 3D");
     load_settings();
-    open_display();
 
     SetMaskColour(0, 0, 0);
     SetDefaultImageFlags(kMasked | kGrabbable);
+    // The blank images are made before the window shows: taking two
+    // megabytes of fresh memory for them would otherwise hold up the
+    // splash's first frame, and with it the music's start. They need
+    // nothing of the display.
+    make_blank_images();
+
+    open_display();
 
     player = CreateObject<player_tag>();
     blocker = CreateObject<blocker_tag>();
@@ -129,17 +148,6 @@ void start_up() {
     particle_list = TList<particle_tag>();
     pshot_list = TList<pshot_tag>();
     ishot_list = TList<ishot_tag>();
-
-    SetAutoCentreHandle(1);
-    img_title_text = CreateBlankImage(sheet::kTitleTextW, sheet::kTitleTextH, 1);
-    img_sprites = CreateBlankImage(sheet::kSpriteW, sheet::kSpriteH, sheet::kSpriteFrames);
-    img_shots = CreateBlankImage(sheet::kShotW, sheet::kShotH, sheet::kShotFrames);
-    img_small = CreateBlankImage(sheet::kSmallSize, sheet::kSmallSize, sheet::kSmallFrames);
-    img_shield = CreateBlankImage(sheet::kShieldW, sheet::kShieldH, 1);
-    img_formation = CreateBlankImage(640, 150, 1);
-    img_strip = CreateBlankImage(640, 70, 1);
-    SetAutoCentreHandle(0);
-    img_screen = CreateBlankImage(640, 480, 1);
 
     build_menu_texts();
 

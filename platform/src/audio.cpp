@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -223,18 +224,20 @@ bool ShapeFromEnds(const std::string& head, const std::string& tail, std::uint64
 // thread of its own, which closes the file. Its length is taken from the
 // last page until the decoder has been through it; where the stream turns
 // out shorter, or does not open after all, the sound ends where its samples
-// do.
+// do. The room for its samples is made on that thread too: asking the
+// system for megabytes of fresh memory is no work for the frame that starts
+// the music.
 std::shared_ptr<SoundData> ReadInBackground(int fd, const TrackShape& shape, bool looped, const std::string& path) {
     auto s = std::make_shared<SoundData>();
     s->path = path;
     s->looped = looped;
     s->channels = shape.channels;
     s->rate = shape.rate;
-    s->samples.resize(static_cast<std::size_t>(shape.frames * shape.channels));
     s->frames.store(shape.frames);
     SoundData* raw = s.get();
     s->decoder = std::thread([raw, fd] {
         while (hold_decoders.load() && !raw->cancel.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        raw->samples.resize(static_cast<std::size_t>(raw->frames.load() * raw->channels));
         std::string bytes;
         const bool read = !raw->cancel.load() && detail::ReadOpenFile(fd, bytes, kMaxSoundFileBytes);
         close(fd);
@@ -328,20 +331,44 @@ void AudioCallback(void* userdata, Uint8* stream, int len);
 
 struct Audio {
     Mixer mixer{44100};
-    SDL_AudioDeviceID device = 0;
+    SDL_AudioDeviceID device = 0;  // written by the opener; read once it has ended
+    // An SDL thread: SDL keeps data of its own for each thread that calls
+    // it, and lets it go at the end of the threads it started.
+    SDL_Thread* opener = nullptr;
+    std::thread::id opened_on;     // for tests: the thread that opened the device
     bool tried = false;
     std::vector<testing::SoundEvent> log;
 
     ~Audio() { Close(); }
+    void WaitForOpener() {
+        if (opener) SDL_WaitThread(opener, nullptr);
+        opener = nullptr;
+    }
     void Close() {
+        WaitForOpener();
         if (device) SDL_CloseAudioDevice(device);
         device = 0;
     }
-    // The device opens at the first use of sound; without one, sounds are
-    // kept and their channels work, silently.
+    // The device opens at the first use of sound, on a thread of its own:
+    // starting the system's sound service and opening its device take from
+    // a few to tens of milliseconds, which the program's frames do not wait
+    // for. Meanwhile the mixer is simply not asked for samples yet, so a
+    // sound started before the device runs is heard from its beginning as
+    // soon as it does. Without a device, sounds are kept and their channels
+    // work, silently.
     void EnsureDevice() {
         if (tried) return;
         tried = true;
+        opener = SDL_CreateThread(
+            [](void* audio) {
+                static_cast<Audio*>(audio)->OpenDevice();
+                return 0;
+            },
+            "audio device", this);
+        // Without a thread (out of resources), it opens here.
+        if (!opener) OpenDevice();
+    }
+    void OpenDevice() {
         detail::EnsureSdl(SDL_INIT_AUDIO);
         if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
         SDL_AudioSpec want{};
@@ -353,6 +380,7 @@ struct Audio {
         SDL_AudioSpec have{};
         device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (!device) return;
+        opened_on = std::this_thread::get_id();
         mixer.SetRate(have.freq);
         SDL_PauseAudioDevice(device, 0);
     }
@@ -444,6 +472,11 @@ namespace testing {
 const std::vector<SoundEvent>& SoundLog() { return Au().log; }
 void ClearSoundLog() { Au().log.clear(); }
 void HoldSoundDecoders(bool hold) { hold_decoders.store(hold); }
+std::thread::id AudioDeviceThread() {
+    Audio& a = Au();
+    a.WaitForOpener();
+    return a.opened_on;
+}
 }  // namespace testing
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/src/input_internal.h"
 #include "platform/src/internal.h"
 #include "platform/src/png_codec.h"
 #include "platform/src/raster.h"
@@ -362,6 +363,11 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     };
     detail::EnsureSdl(SDL_INIT_VIDEO);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return no_window();
+    // The pads are found now, before the window shows: finding them takes a
+    // few milliseconds that would otherwise fall into the program's first
+    // frames, and the program's thread then starts no SDL subsystem while
+    // the audio device opens on its own.
+    detail::EnsurePads();
     Uint32 wflags = SDL_WINDOW_HIDDEN;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = width, h = height;
     SDL_DisplayMode desktop;
@@ -385,6 +391,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     SDL_ShowWindow(d.window.get());
     SDL_RaiseWindow(d.window.get());
     Show(d);
+    detail::OnWindowShown();
     return 1;
 }
 

@@ -1,4 +1,4 @@
-// Shared between the keyboard/mouse and pad areas of the platform.
+// Shared by the keyboard/mouse, pad and display areas of the platform.
 #pragma once
 #include <SDL.h>
 

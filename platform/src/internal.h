@@ -8,7 +8,7 @@
 namespace platform::detail {
 
 // sdl_start.cpp: starts SDL subsystems once each (the dummy drivers in test
-// mode).
+// mode); any thread may call it, one start at a time.
 void EnsureSdl(Uint32 subsystems);
 // test_seams.cpp: testing::EnableTestMode was called.
 bool TestMode();
@@ -46,6 +46,8 @@ void ResetFiles();         // file.cpp: forgets the pretended mount points
 // the test limits and call the test's hooks.
 void OnFrame();
 void OnPoll();
+// test_seams.cpp: OpenDisplay calls it once its window shows.
+void OnWindowShown();
 
 // The desktop's size where the system cannot tell it.
 inline constexpr int kFallbackDesktopWidth = 1024;

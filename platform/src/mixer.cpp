@@ -109,7 +109,9 @@ void MixVoice(ChannelData& v, int out_rate, float* out, int frames) {
     const std::int64_t ready = s.ready.load(std::memory_order_acquire);
     const bool complete = s.complete.load(std::memory_order_acquire);
     const int ch = s.channels;
-    const std::int16_t* data = s.samples.data();
+    // A track's decoder makes its room before the first frames are ready;
+    // until then the buffer is not looked at.
+    const std::int16_t* data = ready > 0 ? s.samples.data() : nullptr;
     const double step = static_cast<double>(s.rate) / out_rate;
     const float gain = v.volume / 32768.0f;
     double pos = v.position;

@@ -46,8 +46,9 @@ struct SoundData {
     bool looped = false;
     int channels = 1;
     int rate = 44100;
-    // Sized once, never reallocated while decoding; only the `ready` frames
-    // hold samples.
+    // Sized once, never reallocated while decoding (a track's decoder sizes
+    // it on its own thread before any frame is ready); only the `ready`
+    // frames hold samples.
     std::vector<std::int16_t, UninitialisedAllocator<std::int16_t>> samples;
     std::atomic<std::int64_t> ready{0};   // frames decoded so far
     std::atomic<std::int64_t> frames{0};  // frames in the whole sound (unknown length: one past `ready` until complete)

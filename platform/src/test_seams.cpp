@@ -18,6 +18,7 @@ struct Seams {
     long max_polls = 0;
     std::function<void(long)> frame_hook;
     std::function<void(long)> poll_hook;
+    std::function<void()> window_shown_hook;
     bool in_poll_hook = false;
     int clock_per_poll = 0;
     detail::TestWindow window;
@@ -82,6 +83,8 @@ void LastWindowPos(int& x, int& y) {
 
 void ShowFramesInWindow(bool show) { S().window.show_frames = show; }
 
+void SetWindowShownHook(std::function<void()> hook) { S().window_shown_hook = std::move(hook); }
+
 }  // namespace testing
 
 namespace detail {
@@ -89,6 +92,10 @@ namespace detail {
 bool TestMode() { return S().test_mode; }
 
 TestWindow& TestWindowSeam() { return S().window; }
+
+void OnWindowShown() {
+    if (S().window_shown_hook) S().window_shown_hook();
+}
 
 void OnFrame() {
     Seams& s = S();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -414,8 +415,9 @@ TEST_F(AudioApi, AnUnknownLengthIsDecodedOffTheCallersThreadInOneCappedBuffer) {
 }
 
 // A long track is read and opened on its decoder's thread: Load reads only
-// the ends of the file, and the caller holds none of its bytes. Whatever
-// path a file takes, Load gives what its bytes decode to.
+// the ends of the file, and the caller holds none of its bytes, nor the room
+// for its samples. Whatever path a file takes, Load gives what its bytes
+// decode to.
 TEST_F(AudioApi, ALongTrackIsReadOffTheCallersThreadAndDecodesAsItsBytesDo) {
     std::vector<float> noise(44100);
     std::uint32_t seed = 7;
@@ -454,15 +456,14 @@ TEST_F(AudioApi, ALongTrackIsReadOffTheCallersThreadAndDecodesAsItsBytesDo) {
         const long long before = allocation_counter::Live();
         TSound got = TSound::Load("track.ogg", kSoundLooped);
         const long long held = allocation_counter::Live() - before;
+        if (got && c.off_thread) {
+            EXPECT_EQ(got.get()->ready.load(), 0);
+            EXPECT_LT(held, static_cast<long long>(c.bytes.size() / 2));
+        }
         pt::HoldSoundDecoders(false);
         ASSERT_EQ(static_cast<bool>(got), static_cast<bool>(want));
         if (!want) continue;
         SoundData& s = *got.get();
-        const long long samples_bytes = static_cast<long long>(s.samples.size() * sizeof(std::int16_t));
-        if (c.off_thread) {
-            EXPECT_EQ(s.ready.load(), 0);
-            EXPECT_LT(held - samples_bytes, static_cast<long long>(c.bytes.size() / 2));
-        }
         s.WaitDecoded();
         want->WaitDecoded();
         EXPECT_TRUE(s.looped);
@@ -481,6 +482,16 @@ TEST_F(AudioApi, ALongTrackIsReadOffTheCallersThreadAndDecodesAsItsBytesDo) {
     ASSERT_TRUE(silent);
     silent.get()->WaitDecoded();
     EXPECT_EQ(silent.get()->frames.load(), 0);
+}
+
+// The audio device opens on a thread of its own: the frame that first uses
+// sound does not wait for the system's sound service.
+TEST_F(AudioApi, TheDeviceOpensOffTheCallersThread) {
+    TChannel c = TAudioDriver::AllocChannel();
+    ASSERT_TRUE(c);
+    const std::thread::id opened_on = pt::AudioDeviceThread();
+    ASSERT_NE(opened_on, std::thread::id());  // the dummy driver's device
+    EXPECT_NE(opened_on, std::this_thread::get_id());
 }
 
 TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/pad.h"
 #include "platform/testing.h"
 
@@ -157,4 +158,14 @@ TEST_F(Pads, CountFollowsDevicesComingAndGoing) {
     // The second device is now pad 0 and keeps its pending press.
     EXPECT_EQ(PadButtonPressCount(kPadEast, 0), 1);
     EXPECT_EQ(PadAxisX(1), 0.0f);
+}
+
+// The pads are found as the display opens, before its window shows and
+// before the program asks for any input: the first frames do not pay for
+// finding them, and no SDL subsystem is started on the program's thread
+// while the audio device opens on its own.
+TEST_F(Pads, AreFoundAsTheDisplayOpens) {
+    ASSERT_EQ(OpenDisplay(640, 480, 0, 60, 2), 1);
+    EXPECT_EQ(pt::PollCount(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
 }

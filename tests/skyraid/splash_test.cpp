@@ -75,3 +75,22 @@ TEST(SkyraidSplash, RunsToItsEndOverTheDarkBackdropWithTheMusicFromItsFirstFrame
     EXPECT_GT(compared, 500) << "the edge shows the backdrop";
     EXPECT_EQ(matching, compared) << "the splash shows it darker by the tint";
 }
+
+// The splash's first frame, which starts the music, does not wait for the
+// blank images: they are made before the window shows, blank as ever.
+TEST(SkyraidSplash, BlankImagesAreMadeBeforeTheWindowShows) {
+    SkyraidHarness h(true);
+    int windows = 0;
+    std::vector<bool> made;
+    pt::SetWindowShownHook([&] {
+        ++windows;
+        for (const auto* img : {&img_title_text, &img_sprites, &img_shots, &img_small, &img_shield, &img_formation,
+                                &img_strip, &img_screen})
+            made.push_back(static_cast<bool>(*img));
+    });
+    h.start_past_splash();
+    pt::SetWindowShownHook(nullptr);
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(made, std::vector<bool>(8, true));
+    EXPECT_EQ(platform::ReadImagePixel(img_screen, 320, 240, 0), 0u);
+}
