@@ -1,8 +1,15 @@
 /* A probe the arcade benchmark loads into a program (LD_PRELOAD) to see it
  * from outside, the same way in every build, old or new:
  *
- *   present <ns>     each frame shown (SDL_RenderPresent or an update of the
- *                    window surface)
+ *   present <ns> <ns>
+ *                    each frame shown (SDL_RenderPresent or an update of the
+ *                    window surface): when the call returned, and when it
+ *                    began (the time between is the copy to the X server and
+ *                    the wait for it)
+ *   sleep <ns> <ns> <ns>
+ *                    the program's main thread asleep (nanosleep: its frame
+ *                    pacing, or a pause of its own): from, to, and how long
+ *                    it asked for
  *   music <ns>       a sound of more than five seconds opened for decoding, or
  *                    the file of one opened (an .ogg file of more than 64 KB:
  *                    a program may read and decode it on another thread, but
@@ -23,6 +30,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 static FILE* probe_log(void) {
@@ -45,33 +53,36 @@ static long long now_ns(void) {
     return (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
 
-static void note(const char* what) {
-    FILE* f = probe_log();
-    if (f) fprintf(f, "%s %lld\n", what, now_ns());
-}
-
 static void* next_symbol(const char* name) { return dlsym(RTLD_NEXT, name); }
+
+static void note_present(long long start) {
+    FILE* f = probe_log();
+    if (f) fprintf(f, "present %lld %lld\n", now_ns(), start);
+}
 
 void SDL_RenderPresent(SDL_Renderer* renderer) {
     static void (*real)(SDL_Renderer*) = NULL;
     if (!real) real = (void (*)(SDL_Renderer*))next_symbol("SDL_RenderPresent");
+    long long start = now_ns();
     real(renderer);
-    note("present");
+    note_present(start);
 }
 
 int SDL_UpdateWindowSurface(SDL_Window* window) {
     static int (*real)(SDL_Window*) = NULL;
     if (!real) real = (int (*)(SDL_Window*))next_symbol("SDL_UpdateWindowSurface");
+    long long start = now_ns();
     int r = real(window);
-    note("present");
+    note_present(start);
     return r;
 }
 
 int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
     static int (*real)(SDL_Window*, const SDL_Rect*, int) = NULL;
     if (!real) real = (int (*)(SDL_Window*, const SDL_Rect*, int))next_symbol("SDL_UpdateWindowSurfaceRects");
+    long long start = now_ns();
     int r = real(window, rects, count);
-    note("present");
+    note_present(start);
     return r;
 }
 
@@ -141,6 +152,20 @@ int ov_open_callbacks(void* source, OggVorbis_File* vf, const char* initial, lon
             FILE* f = probe_log();
             if (f) fprintf(f, "music %lld\n", start);
         }
+    }
+    return r;
+}
+
+/* Sleeps of the main thread only: the audio, decoder and SDL threads sleep
+ * too, but they do not hold up a frame. */
+int nanosleep(const struct timespec* asked, struct timespec* left) {
+    static int (*real)(const struct timespec*, struct timespec*) = NULL;
+    if (!real) real = (int (*)(const struct timespec*, struct timespec*))next_symbol("nanosleep");
+    long long start = now_ns();
+    int r = real(asked, left);
+    if (asked && gettid() == getpid()) {
+        FILE* f = probe_log();
+        if (f) fprintf(f, "sleep %lld %lld %lld\n", start, now_ns(), (long long)asked->tv_sec * 1000000000LL + asked->tv_nsec);
     }
     return r;
 }

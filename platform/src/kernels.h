@@ -344,22 +344,35 @@ struct RowSource {
     }
 };
 
-// Picture coordinates in 16.16 fixed point of eight pixels side by side,
-// stepped on by four or eight. Unsigned, so that steps beyond a span's end
-// wrap instead of overflowing; within a span they are exact.
-struct Walk {
+// The steps of the picture coordinates along a row, alike in every row of a
+// drawing: of eight pixels side by side from the first, and on by four and
+// by eight. Unsigned, so that steps beyond a span's end wrap instead of
+// overflowing; within a span they are exact.
+struct Steps {
     U32x8 u, v, du4, dv4, du8, dv8;
-    Walk(std::int32_t u0, std::int32_t v0, std::int32_t step_u, std::int32_t step_v) {
-        const auto a = static_cast<std::uint32_t>(u0), b = static_cast<std::uint32_t>(v0),
-                   su = static_cast<std::uint32_t>(step_u), sv = static_cast<std::uint32_t>(step_v);
+    Steps(std::int32_t step_u, std::int32_t step_v) {
+        const auto su = static_cast<std::uint32_t>(step_u), sv = static_cast<std::uint32_t>(step_v);
         const U32x8 k = Join(U32x4{0, 1, 2, 3}, U32x4{4, 5, 6, 7});
-        u = a + k * su;
-        v = b + k * sv;
+        u = k * su;
+        v = k * sv;
         du4 = U32x8{} + 4 * su;
         dv4 = U32x8{} + 4 * sv;
         du8 = U32x8{} + 8 * su;
         dv8 = U32x8{} + 8 * sv;
     }
+};
+
+// Picture coordinates in 16.16 fixed point of eight pixels side by side,
+// from a run's first pixel, stepped on by four or eight.
+struct Walk {
+    U32x8 u, v, du4, dv4, du8, dv8;
+    Walk(const Steps& s, std::int32_t u0, std::int32_t v0)
+        : u(static_cast<std::uint32_t>(u0) + s.u),
+          v(static_cast<std::uint32_t>(v0) + s.v),
+          du4(s.du4),
+          dv4(s.dv4),
+          du8(s.du8),
+          dv8(s.dv8) {}
     void Step4() {
         u += du4;
         v += dv4;
@@ -388,14 +401,12 @@ inline U32x8 Texels(const std::uint32_t* px, I32x8 o) {
 #endif
 }
 
-// The texels at four offsets from px, and their right-hand neighbours.
+// The texels at four offsets from px, and their right-hand neighbours: four
+// loads of a pair each, in the AVX2 build too. On many processors a gather
+// of the four pairs takes longer than the loads it stands for, and the
+// bilinear blenders wait on these more than on anything else.
 inline void TexelPairs(const std::uint32_t* px, I32x4 o, U32x4& left, U32x4& right) {
-#if defined(__AVX2__)
-    const U32x8 t = reinterpret_cast<U32x8>(
-        _mm256_i32gather_epi64(reinterpret_cast<const long long*>(px), reinterpret_cast<__m128i>(o), 4));
-    left = __builtin_shufflevector(t, t, 0, 2, 4, 6);
-    right = __builtin_shufflevector(t, t, 1, 3, 5, 7);
-#elif defined(__SSE2__)
+#if defined(__SSE2__)
     auto pair = [px](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + k)); };
     const __m128 a = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(o[0]), pair(o[1])));
     const __m128 b = _mm_castsi128_ps(_mm_unpacklo_epi64(pair(o[2]), pair(o[3])));
@@ -522,13 +533,18 @@ template <int Blend, bool Tint, bool Filtered>
 void Spans(const Surface& bb, int y, const RowSpan* runs, int count, const std::uint32_t* px, int w, int h,
            const Prepared& p) {
     const Blender<Blend, Tint> blend(p);
-    for (int i = 0; i < count; ++i) {
+    // Every run steps alike: as the first that holds pixels.
+    int i = 0;
+    while (i < count && runs[i].last <= runs[i].first) ++i;
+    if (i == count) return;
+    const Steps steps(runs[i].du, runs[i].dv);
+    for (; i < count; ++i) {
         const RowSpan& s = runs[i];
         const int n = s.last - s.first;
         if (n <= 0) continue;
         std::uint32_t* d = bb.pixels + static_cast<std::ptrdiff_t>(y + i) * bb.width + s.first;
         if constexpr (Filtered) {
-            Walk at(s.u - 32768, s.v - 32768, s.du, s.dv);
+            Walk at(steps, s.u - 32768, s.v - 32768);
             if (w >= 2 && h >= 2) {
                 PairedBilinearSource src{px, w, h, at};
                 BlendPixels(blend, d, n, src);
@@ -537,7 +553,7 @@ void Spans(const Surface& bb, int y, const RowSpan* runs, int count, const std::
                 BlendPixels(blend, d, n, src);
             }
         } else {
-            NearestSource src{px, w, h, Walk(s.u, s.v, s.du, s.dv)};
+            NearestSource src{px, w, h, Walk(steps, s.u, s.v)};
             BlendPixels(blend, d, n, src);
         }
     }

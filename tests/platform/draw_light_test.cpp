@@ -158,7 +158,7 @@ TEST_F(DrawLightTest, WaitingLightGivesThePixelsOfEachDrawingAtOnceInEveryBuild)
 }
 
 // Whatever looks at the back buffer sees the light drawn; a clear drops what
-// waited; a picture let go still draws what was asked of it.
+// waited; a picture let go or grabbed into still draws what was asked of it.
 TEST_F(DrawLightTest, WaitingLightIsThereWheneverTheBackBufferIsUsed) {
     SetBlendMode(kLightBlend);
     SetDrawColour(255, 255, 255);
@@ -189,6 +189,15 @@ TEST_F(DrawLightTest, WaitingLightIsThereWheneverTheBackBufferIsUsed) {
     SetBlendMode(kMaskBlend);
     DrawImageFrame(drawtest::SolidImage(4, 4, 0xFF000005), 500, 100, 0);
     EXPECT_EQ(pt::ReadPixel(501, 101), drawtest::Rgb(0, 0, 5));
+
+    // A picture grabbed into while a drawing of it waits: the drawing shows
+    // the picture as it was when drawn, not the grab.
+    SetBlendMode(kLightBlend);
+    TImage pic = drawtest::SolidImage(4, 4, 0xFF010203);
+    DrawImageFrame(pic, 600, 300, 0);
+    GrabImageFromScreen(pic, 500, 100, 0);
+    EXPECT_EQ(ReadImagePixel(pic, 1, 1), 0xFF000005u);
+    EXPECT_EQ(pt::ReadPixel(601, 301), drawtest::Rgb(2, 4, 6));
 }
 
 }  // namespace
