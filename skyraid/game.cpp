@@ -119,20 +119,19 @@ void start_up() {
     reset_globals();
     skyraid_register_embedded();
     skyraid_register_icon();
+    // The blank images are made before the window shows: taking two
+    // megabytes of fresh memory for them would otherwise hold up the
+    // splash's first frame, and with it the music's start. They need
+    // nothing of the display, and are made before the media's decoders
+    // start, whose own taking of memory would slow theirs.
+    SetMaskColour(0, 0, 0);
+    SetDefaultImageFlags(kMasked | kGrabbable);
+    make_blank_images();
     // The media decode while the display opens.
     prefetch_media();
     RegisterProgramIcon("icon.png");
     SetAppTitle("Skyraid 3D");
     load_settings();
-
-    SetMaskColour(0, 0, 0);
-    SetDefaultImageFlags(kMasked | kGrabbable);
-    // The blank images are made before the window shows: taking two
-    // megabytes of fresh memory for them would otherwise hold up the
-    // splash's first frame, and with it the music's start. They need
-    // nothing of the display.
-    make_blank_images();
-
     open_display();
 
     player = CreateObject<player_tag>();
