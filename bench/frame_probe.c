@@ -108,35 +108,32 @@ static void note_music_file(const char* path, int fd, long long start) {
     if (f) fprintf(f, "music %lld\n", start);
 }
 
+/* open and open64 alike: the real call, then a music track noted. */
+static int open_noting_music(int (**real)(const char*, int, ...), const char* symbol, const char* path, int flags,
+                             va_list ap) {
+    if (!*real) *real = (int (*)(const char*, int, ...))next_symbol(symbol);
+    mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(ap, mode_t) : 0;
+    long long start = now_ns();
+    int fd = (*real)(path, flags, mode);
+    if ((flags & O_ACCMODE) == O_RDONLY) note_music_file(path, fd, start);
+    return fd;
+}
+
 int open(const char* path, int flags, ...) {
     static int (*real)(const char*, int, ...) = NULL;
-    if (!real) real = (int (*)(const char*, int, ...))next_symbol("open");
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = va_arg(ap, mode_t);
-        va_end(ap);
-    }
-    long long start = now_ns();
-    int fd = real(path, flags, mode);
-    if ((flags & O_ACCMODE) == O_RDONLY) note_music_file(path, fd, start);
+    va_list ap;
+    va_start(ap, flags);
+    int fd = open_noting_music(&real, "open", path, flags, ap);
+    va_end(ap);
     return fd;
 }
 
 int open64(const char* path, int flags, ...) {
     static int (*real)(const char*, int, ...) = NULL;
-    if (!real) real = (int (*)(const char*, int, ...))next_symbol("open64");
-    mode_t mode = 0;
-    if (flags & (O_CREAT | O_TMPFILE)) {
-        va_list ap;
-        va_start(ap, flags);
-        mode = va_arg(ap, mode_t);
-        va_end(ap);
-    }
-    long long start = now_ns();
-    int fd = real(path, flags, mode);
-    if ((flags & O_ACCMODE) == O_RDONLY) note_music_file(path, fd, start);
+    va_list ap;
+    va_start(ap, flags);
+    int fd = open_noting_music(&real, "open64", path, flags, ap);
+    va_end(ap);
     return fd;
 }
 

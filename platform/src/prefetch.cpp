@@ -104,32 +104,30 @@ void PrefetchMedia(const std::vector<std::string>& paths) {
     }
 }
 
-bool TakePrefetchedPicture(const std::string& path, Picture& picture) {
-    std::future<Picture> f;
+namespace {
+
+// Takes what was started for `path` out of `from`, waiting for it to end;
+// false when nothing was.
+template <class T>
+bool TakeFrom(std::map<std::string, std::future<T>>& from, const std::string& path, T& out) {
+    std::future<T> f;
     {
-        Ahead& a = A();
-        std::lock_guard<std::mutex> lock(a.mutex);
-        auto it = a.pictures.find(path);
-        if (it == a.pictures.end()) return false;
+        std::lock_guard<std::mutex> lock(A().mutex);
+        auto it = from.find(path);
+        if (it == from.end()) return false;
         f = std::move(it->second);
-        a.pictures.erase(it);
+        from.erase(it);
     }
-    picture = f.get();
+    out = f.get();
     return true;
 }
 
+}  // namespace
+
+bool TakePrefetchedPicture(const std::string& path, Picture& picture) { return TakeFrom(A().pictures, path, picture); }
+
 bool TakePrefetchedSound(const std::string& path, std::shared_ptr<SoundData>& sound) {
-    std::future<std::shared_ptr<SoundData>> f;
-    {
-        Ahead& a = A();
-        std::lock_guard<std::mutex> lock(a.mutex);
-        auto it = a.sounds.find(path);
-        if (it == a.sounds.end()) return false;
-        f = std::move(it->second);
-        a.sounds.erase(it);
-    }
-    sound = f.get();
-    return true;
+    return TakeFrom(A().sounds, path, sound);
 }
 
 void ResetPrefetch() {

@@ -5,6 +5,7 @@
 // the backdrop drawn afresh in the first frame.
 #include <vector>
 
+#include "bench/rockburst_scene.h"
 #include "harness.h"
 #include "platform/src/raster.h"
 
@@ -28,28 +29,11 @@ protected:
         return px;
     }
 
-    // Ten large rocks each split into two medium and six small ones with
-    // the fragments of the splits, eleven shots fanned out, the UFO and its
-    // shot, the ship under a long cloak.
+    // The benchmark's busiest scene, on an empty field.
     static void busy_scene() {
         platform::SeedRandom(31);
         clear_play();
-        for (int i = 0; i < 10; ++i) {
-            const float x = 40.0f + 60.0f * static_cast<float>(i), y = 60.0f + 36.0f * static_cast<float>(i);
-            particle_tag::create_new(6, x, y);
-            for (int m = 0; m < 2; ++m) {
-                particle_tag::create_new(5, x, y);
-                astro_tag::create_new(1, 3, x + 30.0f * static_cast<float>(m), y + 200, 0.4f, 1.5f);
-            }
-        }
-        for (int s = 0; s < 11; ++s) shot_tag::create_new(320, 220, 33.0f * static_cast<float>(s));
-        ufo->scale = 1.0f;
-        ufo_active = 1;
-        ufo->x = 100, ufo->y = 380, ufo->angle = 90;
-        ufo->shot_on = 1;
-        ufo->shot_x = 300, ufo->shot_y = 300, ufo->shot_ang = 135;
-        ufo_timer = 1000000;
-        player->cloak_ctr = 1000000;
+        add_busy_scene();
     }
 
     // The screens of a few frames of the scene in a 3D mode (0: 2D).
