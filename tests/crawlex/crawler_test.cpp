@@ -245,6 +245,7 @@ TEST_F(CrawlerTest, SegmentsInTheShipsRowsDestroyShipsInPlay) {
         bool p1_lost, p2_lost;
     } cases[] = {
         {"row 430 over player 1", 430, true, false, false, true, false},
+        {"row 410, the ships' top row, is tested", 410, true, false, false, true, false},
         {"above row 410 nothing is tested", 400, true, false, false, false, false},
         {"a ship out of play is not hit", 430, false, false, false, false, false},
         {"both ships in one frame", 430, true, true, true, true, true},

@@ -301,7 +301,10 @@ TEST_F(InsectTest, InsectsInTheShipsRowsDestroyShips) {
         {"spider on the ship", kSpider, 430, false, true},
         {"flea on the ship", kFlea, 420, false, true},
         {"mosquito on the ship", kMosquito, 440, false, true},
+        {"spider on the ships' top row, 410", kSpider, 410, false, true},
+        {"flea on the ships' top row, 410", kFlea, 410, false, true},
         {"above row 410 nothing is tested", kSpider, 405, false, false},
+        {"one row above the ships' rows, 409", kSpider, 409, false, false},
         {"shot in the same frame still destroys the ship", kSpider, 430, true, true},
     };
     for (const auto& c : cases) {

@@ -111,7 +111,14 @@ TEST(Menu, VersusNeedsTwoPadsAndOnlyTheTitleMenuChangesIt) {
     EXPECT_EQ(versus, 0);
     EXPECT_EQ(CrawlexHarness::cues_of("thump.ogg"), 0);
 
+    // One pad is not enough: the click still changes nothing, silently.
     const int pad_a = pt::AttachPad();
+    ASSERT_GE(pad_a, 0);
+    click_item(h, 4);
+    EXPECT_EQ(num_pads, 1);
+    EXPECT_EQ(versus, 0);
+    EXPECT_EQ(CrawlexHarness::cues_of("thump.ogg"), 0);
+
     const int pad_b = pt::AttachPad();
     ASSERT_GE(pad_b, 0);
     click_item(h, 4);  // the pads are counted in the same frame, before the click
