@@ -196,17 +196,20 @@ TEST(GameFolderActions, AConfirmedResetWhoseFolderIsGoneRemovesNothingAndSaysSo)
         h.frame();
         ASSERT_EQ(game_state, kStateResetConfirm);
         fs::remove_all(h.root / "0case");
+        const std::size_t warnings = pt::NotifyLog().size();
         pt::MoveMouseTo(250, 260);
         pt::ClickMouse(platform::kMouseLeft);
         h.frame();
         EXPECT_EQ(game_state, kStateGameSelect);
         EXPECT_EQ(h.read_ints("0CASE/data/hiscore.dat"), std::vector<int>{20});
         EXPECT_EQ(h.read_bytes("0CASE/data/initials.dat"), "TWN\r\n");
-        ASSERT_FALSE(pt::NotifyLog().empty());
-        EXPECT_EQ(pt::NotifyLog().back(), "Nothing Reset ... The '0case' game folder is no longer there.");
         // Scanned again: the carousel shows the games that are there.
         EXPECT_FALSE(find_game("0case"));
         EXPECT_EQ(game_count, twin_listed ? 2 : 1);
+        EXPECT_EQ(pt::NotifyLog().size(), warnings + 1);
+        if (pt::NotifyLog().size() > warnings) {
+            EXPECT_EQ(pt::NotifyLog().back(), "Nothing Reset ... The '0case' game folder is no longer there.");
+        }
     }
 }
 

@@ -345,7 +345,9 @@ TEST(InitialsEnd, SpaceAndEnterStartNothingWithinTheBlockAloneOrTogether) {
         {{platform::kKeyEnter}, 30, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.keys.size()) + " key(s) in frame " + std::to_string(c.at));
+        std::string keys;
+        for (int key : c.keys) keys += key == platform::kKeySpace ? "Space " : "Enter ";
+        SCOPED_TRACE(keys + "in frame " + std::to_string(c.at));
         FrontendHarness h;
         game_folders::add_game(h, "A", "Game A");
         game_folders::add_game(h, "B", "Game B");

@@ -149,8 +149,10 @@ TEST(LogoSplash, SkipInputs) {
         EXPECT_EQ(shown, c.frames);
         pt::SetPadButton(pad, platform::kPadSouth, false);
         pt::DetachPad(pad);
+        // For the next case: the window active, no request left.
         pt::SetFocus(true);
         platform::IsAppSuspended();
+        platform::CloseRequested();
     }
 }
 
