@@ -128,11 +128,8 @@ void start_up() {
 
 void run_frame() {
     close_requested = CloseRequested();
-    if (KeyPressCount(kKeyEscape) != 0) {
-        if (TSystemDriver::Confirm("Exit Brindle Arcade?", 0) == 1) quit_flag = 1;
-        // What was pressed while the question was up was meant for it.
-        drop_pending_presses();
-    }
+    // What was pressed while the question was up was meant for it.
+    if (KeyPressCount(kKeyEscape) != 0 && ask("Exit Brindle Arcade?") == 1) quit_flag = 1;
 
     if (game_running == 1) {
         shown_state = kNoScreen;

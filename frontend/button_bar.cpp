@@ -120,8 +120,12 @@ void draw_labels(int active, int hovered, bool caption_hot) {
 void handle_input() {
     if (KeyPressCount(kKeyLeft) != 0 || PadButtonPressCount(kPadBack, 0) != 0) scroll_previous();
     if (KeyPressCount(kKeyRight) != 0 || PadButtonPressCount(kPadStart, 0) != 0) scroll_next();
-    // Right after the initials entry, Space and Enter were meant for it.
-    if (start_hold_frames > 0 && KeyPressCount(kKeySpace) == 0) KeyPressCount(kKeyEnter);
+    // Right after the initials entry, Space and Enter were meant for it:
+    // both counts are taken, so neither starts a game, alone or together.
+    if (start_hold_frames > 0) {
+        KeyPressCount(kKeySpace);
+        KeyPressCount(kKeyEnter);
+    }
     if (scroll_frames != 0) {
         if (in_game_select() && MouseClickCount(kMouseLeft) == 0) PadButtonPressCount(kPadSouth, 0);
         return;
@@ -196,12 +200,25 @@ void draw_console_buttons(int active) {
 }
 
 void drop_pending_presses() {
-    ClearKeyStates();
     while (NextTypedChar() != 0) {
     }
-    ClearMouseStates();
     // The pad buttons any screen reads, south to start.
     for (int button = kPadSouth; button <= kPadStart; ++button) PadButtonPressCount(button, 0);
+    // Last: it takes in the input that has arrived (presses made while a
+    // message box was up wait in the queue) before it drops the presses of
+    // keys and mouse buttons; what is still held stays held.
+    DropPendingPresses();
+}
+
+int ask(const std::string& question) {
+    const int answer = TSystemDriver::Confirm(question, 0);
+    drop_pending_presses();
+    return answer;
+}
+
+void warn(const std::string& text) {
+    TSystemDriver::Notify(text, 1);
+    drop_pending_presses();
 }
 
 void watch_game() {
@@ -216,7 +233,7 @@ void watch_game() {
     settings_tag::save_file();
     if (!start_problem.empty()) {
         play_sfx(abort_sound);
-        TSystemDriver::Notify(start_problem, 1);
+        warn(start_problem);
         start_problem.clear();
         return;
     }
@@ -237,10 +254,9 @@ void check_new_top_score() {
     if (g->t_sc > started_top_score) {
         initials.clear();
         game_state = kStateInitials;
-        // Only what is typed from now on: the Space or Enter that started
-        // the game, or anything typed before, is no initial.
-        while (NextTypedChar() != 0) {
-        }
+        // Only what is typed or pressed from now on: the Space or Enter that
+        // started the game, or anything pressed before, is no initial.
+        drop_pending_presses();
     }
 }
 

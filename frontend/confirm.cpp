@@ -1,5 +1,6 @@
 #include "frontend/confirm.h"
 
+#include "frontend/button_bar.h"
 #include "frontend/directory.h"
 #include "frontend/game_actions.h"
 #include "frontend/globals.h"
@@ -54,10 +55,8 @@ void delete_confirm(void (*draw_console)()) {
         // never follows a symbolic link out of it nor leaves its disk.
         std::string folder;
         const int result = delete_current_game(&folder);
-        if (result == kDeleteFailed)
-            TSystemDriver::Notify("Delete Failed ... Please delete the '" + folder + "' game folder manually.", 1);
-        if (result == kDeleteGone)
-            TSystemDriver::Notify("Nothing Deleted ... The '" + folder + "' game folder is no longer there.", 1);
+        if (result == kDeleteFailed) warn("Delete Failed ... Please delete the '" + folder + "' game folder manually.");
+        if (result == kDeleteGone) warn("Nothing Deleted ... The '" + folder + "' game folder is no longer there.");
         game_state = kStateGameSelect;
     }
 }
@@ -83,7 +82,9 @@ void reset_confirm(void (*draw_console)()) {
         game_state = kStateGameSelect;
     } else if (answer == kAction) {
         // Only in the centred game's own data folder, then a rescan.
-        reset_current_game();
+        std::string folder;
+        if (reset_current_game(&folder) == kResetGone)
+            warn("Nothing Reset ... The '" + folder + "' game folder is no longer there.");
         game_state = kStateGameSelect;
     }
     draw_console();

@@ -21,13 +21,20 @@ bool still_there(const std::string& name) {
     return found;
 }
 
+// The centred game, when its folder is one the scan listed, a direct child
+// of the arcade, and `folder` (when given) its name.
+std::shared_ptr<game_tag> listed_game(std::string* folder) {
+    auto g = current_game();
+    if (!g || start_dir.empty() || !is_plain_name(g->folder)) return nullptr;
+    if (folder) *folder = g->folder;
+    return g;
+}
+
 }  // namespace
 
 int delete_current_game(std::string* folder) {
-    // The folder must be one the scan listed, a direct child of the arcade.
-    auto g = current_game();
-    if (!g || start_dir.empty() || !is_plain_name(g->folder)) return kDeleteNothing;
-    if (folder) *folder = g->folder;
+    auto g = listed_game(folder);
+    if (!g) return kDeleteNothing;
     if (!still_there(g->folder)) {
         load_games();
         return kDeleteGone;
@@ -42,13 +49,21 @@ int delete_current_game(std::string* folder) {
     return kDeleted;
 }
 
-void reset_current_game() {
-    if (auto g = current_game(); g && !start_dir.empty()) {
-        const std::string data = start_dir + "/" + g->folder + "/data/";
-        RemoveFile(data + "hiscore.dat");
-        RemoveFile(data + "initials.dat");
+int reset_current_game(std::string* folder) {
+    int result = kResetNothing;
+    if (auto g = listed_game(folder)) {
+        // Under the name confirmed only: a folder whose name differs in case
+        // is another game's, and the path below would reach it.
+        result = kResetGone;
+        if (still_there(g->folder)) {
+            const std::string data = start_dir + "/" + g->folder + "/data/";
+            RemoveFile(data + "hiscore.dat");
+            RemoveFile(data + "initials.dat");
+            result = kReset;
+        }
     }
     load_games();
+    return result;
 }
 
 }  // namespace frontend

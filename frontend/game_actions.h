@@ -20,8 +20,15 @@ inline constexpr int kDeleteGone = 2;      // the folder was no longer there: no
 // rescans keeping the selection, so the carousel shows what there is.
 // `folder`, when given, receives the name of the folder acted on.
 int delete_current_game(std::string* folder = nullptr);
-// Removes the centred game's data\hiscore.dat and data\initials.dat, then
-// rescans.
-void reset_current_game();
+// Results of reset_current_game.
+inline constexpr int kResetNothing = -1;  // no game at the centre: nothing was touched
+inline constexpr int kReset = 1;
+inline constexpr int kResetGone = 2;      // the folder was no longer there: nothing was touched
+
+// Removes data\hiscore.dat and data\initials.dat (a missing one is no
+// error) of the centred game's folder, the one the scan listed under that
+// exact name, then rescans. `folder`, when given, receives the name of the
+// folder acted on.
+int reset_current_game(std::string* folder = nullptr);
 
 }  // namespace frontend

@@ -29,6 +29,11 @@ void wait_button_release(int button, int started) {
     }
 }
 
+// A close request during the logo splash, also one the inactive-window
+// pause took (it notes it in quit_flag), ends the arcade at once, before
+// anything of the arcade has been shown.
+bool splash_closed() { return CloseRequested() != 0 || quit_flag != 0; }
+
 }  // namespace
 
 void play_sfx(const TSound& sound) {
@@ -89,7 +94,7 @@ void show_logo() {
             skipped = true;
             break;
         }
-        if (CloseRequested() != 0) {
+        if (splash_closed()) {
             closed = true;
             break;
         }
@@ -100,7 +105,7 @@ void show_logo() {
         PresentFrame(kPresentVSync);
         pause_when_suspended(0);
     } while (a < 1.0f);
-    if (closed || CloseRequested() == 1) EndProgram();
+    if (closed || splash_closed()) EndProgram();
     a = 1.0f;
 
     // Hold, then shrink and fade.
@@ -122,11 +127,13 @@ void show_logo() {
                 a -= 0.01f;
             }
             pad_pointer();
-            if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0 || CloseRequested() != 0)
-                break;
+            if (MouseClickCount(kMouseLeft) != 0 || PadButtonPressCount(kPadSouth, 0) != 0) break;
+            if (splash_closed()) EndProgram();
             PresentFrame(kPresentVSync);
             pause_when_suspended(0);
         } while (a > 0.0f);
+        // Also a close that came with the click that ended it, or in its last frame.
+        if (splash_closed()) EndProgram();
     }
     end_animation();
 }

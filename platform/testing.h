@@ -69,6 +69,10 @@ void SetPadButton(int pad, int button, bool down);  // button: a PadButton
 // Message boxes: answers for Confirm in order (1 OK, 0 Cancel; 1 when none
 // is left), and what Notify and Confirm were asked.
 void ScriptConfirmAnswers(std::vector<int> answers);
+// Called while a Notify or Confirm box is up, before it is answered, with
+// its text: input scripted here is taken in by the first poll after the
+// box, as a real box leaves the presses made meanwhile queued.
+void SetMessageBoxHook(std::function<void(const std::string& text)> hook);
 const std::vector<std::string>& NotifyLog();
 const std::vector<std::string>& ConfirmLog();
 // The addresses OpenWebPage was asked to open, in order (nothing is opened).
@@ -80,6 +84,7 @@ struct SoundEvent {
     std::string sound;  // the path the sound was loaded from
     int channel = 0;    // a number per channel, from 1
     float value = 0;    // volume for "volume"
+    bool looped = false;  // for "load": the sound was loaded to loop
 };
 const std::vector<SoundEvent>& SoundLog();
 void ClearSoundLog();

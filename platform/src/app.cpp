@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct AppState {
     std::vector<std::string> confirm_log;
     long long fake_clock = 0;
     std::vector<int> sleep_log;
+    std::function<void(const std::string&)> box_hook;
 };
 
 AppState& A() {
@@ -99,6 +101,7 @@ void InitPlatform(int /*argc*/, char** /*argv*/) {
 void TSystemDriver::Notify(const std::string& text, int serious) {
     if (detail::TestMode()) {
         A().notify_log.push_back(text);
+        if (A().box_hook) A().box_hook(text);
         return;
     }
     int answer = 0;
@@ -109,6 +112,7 @@ void TSystemDriver::Notify(const std::string& text, int serious) {
 int TSystemDriver::Confirm(const std::string& text, int serious) {
     if (detail::TestMode()) {
         A().confirm_log.push_back(text);
+        if (A().box_hook) A().box_hook(text);
         if (A().confirm_answers.empty()) return 1;
         int a = A().confirm_answers.front();
         A().confirm_answers.pop_front();
@@ -206,6 +210,7 @@ namespace testing {
 
 void ScriptConfirmAnswers(std::vector<int> answers) { A().confirm_answers.assign(answers.begin(), answers.end()); }
 const std::vector<std::string>& NotifyLog() { return A().notify_log; }
+void SetMessageBoxHook(std::function<void(const std::string&)> hook) { A().box_hook = std::move(hook); }
 const std::vector<std::string>& WebPageLog() { return A().web_log; }
 const std::vector<std::string>& ConfirmLog() { return A().confirm_log; }
 void AdvanceClock(int ms) { A().fake_clock += ms; }

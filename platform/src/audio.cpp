@@ -425,6 +425,7 @@ TSound TSound::Load(const std::string& path, int flags) {
         testing::SoundEvent e;
         e.what = "load";
         e.sound = path;
+        e.looped = s->looped;
         Au().log.push_back(std::move(e));
     }
     return TSound(std::move(s));

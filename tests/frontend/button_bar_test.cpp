@@ -1,7 +1,7 @@
 // The console's button bar in the game select: the "Game Select" arrows and
 // the ends of the carousel, the first pad's buttons, right clicks, the Menu
 // button, the help texts and the labels' colours; and what happens to
-// presses made on another screen.
+// presses made on another screen or while a message box is up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -485,5 +485,131 @@ TEST(PendingPresses, NothingPressedWhileTheExitQuestionIsUpActsAfterIt) {
         EXPECT_EQ(quit_flag, answer);
         EXPECT_EQ(game_starts(), starts);
         EXPECT_EQ(scroll_frames, 0);
+    }
+}
+
+// Presses that reach the window while a message box is up wait in the queue
+// until it is answered (here they are queued from inside the box). Then none
+// of them acts on the screen below: Escape asks nothing again, Right and
+// Space or Enter neither scroll nor start, a click on the action or on the
+// screenshot does nothing, a typed letter is no initial; and a key still held
+// stays held. For the exit question with Cancel over the game select, the
+// delete and reset questions and the initials entry, and for a warning box
+// on its way back to the game select.
+TEST(PendingPresses, NothingPressedWhileAMessageBoxIsUpActsAfterIt) {
+    struct Case {
+        const char* what;
+        // Brings the arcade to its screen and makes the box come up: returns
+        // after the frame in which it was answered.
+        void (*open_box)(FrontendHarness& h);
+        int state_after;      // the screen below the box
+        const char* kept;     // a file the presses would have removed, or null
+    };
+    const std::vector<Case> cases = {
+        {"the exit question over the game select",
+         [](FrontendHarness& h) {
+             pt::MoveMouseTo(kScreenshotX, kScreenshotY);
+             pt::ScriptConfirmAnswers({0});
+             h.frame_with_key(platform::kKeyEscape);
+         },
+         kStateGameSelect, nullptr},
+        {"the exit question over the delete question",
+         [](FrontendHarness& h) {
+             game_state = kStateDeleteConfirm;
+             h.frame();
+             pt::MoveMouseTo(245, 260);  // on "Delete"
+             pt::ScriptConfirmAnswers({0});
+             h.frame_with_key(platform::kKeyEscape);
+         },
+         kStateDeleteConfirm, "G1/data/info.dat"},
+        {"the exit question over the reset question",
+         [](FrontendHarness& h) {
+             game_state = kStateResetConfirm;
+             h.frame();
+             pt::MoveMouseTo(245, 260);  // on "Reset"
+             pt::ScriptConfirmAnswers({0});
+             h.frame_with_key(platform::kKeyEscape);
+         },
+         kStateResetConfirm, "G1/data/hiscore.dat"},
+        {"the exit question over the initials entry",
+         [](FrontendHarness& h) {
+             game_state = kStateInitials;
+             initials.clear();
+             h.frame();
+             pt::ScriptConfirmAnswers({0});
+             h.frame_with_key(platform::kKeyEscape);
+         },
+         kStateInitials, nullptr},
+        {"the warning of a delete that found its folder gone",
+         [](FrontendHarness& h) {
+             game_state = kStateDeleteConfirm;
+             h.frame();
+             std::filesystem::remove_all(h.root / "G1");
+             pt::MoveMouseTo(245, 260);  // on "Delete", and on the screenshot below
+             pt::ClickMouse(platform::kMouseLeft);
+             h.frame();
+         },
+         kStateGameSelect, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrontendHarness h;
+        h.copy_sounds();
+        for (int i = 0; i < 3; ++i) game_folders::add_game(h, "G" + std::to_string(i), "Game " + std::to_string(i));
+        h.write_ints("G1/data/hiscore.dat", {300});
+        auto fields = FrontendHarness::default_fields();
+        fields[6] = 1;
+        h.write_settings(fields);
+        h.start_quick();
+        h.frame();
+        const std::string initials_before = h.read_bytes("G1/data/initials.dat");
+        const std::size_t asked = pt::ConfirmLog().size();
+        const std::size_t warned = pt::NotifyLog().size();
+        const long starts = game_starts();
+        int boxes = 0;
+        pt::SetMessageBoxHook([&](const std::string&) {
+            ++boxes;
+            pt::TapKey(platform::kKeyEscape);
+            pt::TapKey(platform::kKeyRight);
+            pt::TapKey(platform::kKeySpace);
+            pt::TapKey(platform::kKeyEnter);
+            pt::TypeChar('q');
+            pt::ClickMouse(platform::kMouseLeft);
+            pt::PressKey(platform::kKeyLeft);  // and held
+        });
+        c.open_box(h);
+        pt::ClearSoundLog();
+        h.frames(3);
+        pt::SetMessageBoxHook(nullptr);
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(pt::ConfirmLog().size() + pt::NotifyLog().size(), asked + warned + 1) << "one box, no other";
+        EXPECT_EQ(quit_flag, 0);
+        EXPECT_EQ(game_state, c.state_after);
+        EXPECT_EQ(game_starts(), starts);
+        EXPECT_EQ(scroll_frames, 0);
+        EXPECT_EQ(FrontendHarness::cues_of("click_button.ogg"), 0);
+        if (c.kept) {
+            EXPECT_TRUE(h.exists(c.kept)) << c.kept;
+        }
+        if (c.state_after == kStateInitials) {
+            EXPECT_EQ(initials, "");
+            EXPECT_EQ(h.read_bytes("G1/data/initials.dat"), initials_before) << "nothing written";
+        }
+        EXPECT_EQ(platform::IsKeyHeld(platform::kKeyLeft), 1) << "a key held through the box stays held";
+        pt::ReleaseKey(platform::kKeyLeft);
+        // The screen below reads its own presses as ever.
+        if (c.state_after == kStateGameSelect) {
+            h.frame_with_key(platform::kKeyLeft);
+            EXPECT_EQ(scroll_frames, 26);
+            EXPECT_EQ(scroll_step, 10);
+        } else {
+            pt::MoveMouseTo(345, 260);  // "Cancel", or a click that ends the entry
+            pt::ClickMouse(platform::kMouseLeft);
+            h.frame();
+            EXPECT_EQ(game_state, kStateGameSelect);
+            h.frames(3);
+            EXPECT_EQ(game_starts(), starts);
+            EXPECT_EQ(scroll_frames, 0);
+        }
     }
 }

@@ -166,4 +166,51 @@ TEST(GameFolderActions, ResetRemovesTheScoreAndInitialsOfTheCentredGameOnly) {
     EXPECT_EQ(find_game("B")->b_sc, "Top Score: 77 ... XYZ");
 }
 
+// Reset acts only on the folder listed and confirmed, by its exact name.
+// That one went away after the scan; another whose name differs only in
+// case, listed as a game too or made after the scan, keeps its score and
+// initials, and the arcade says that nothing was reset.
+TEST(GameFolderActions, AConfirmedResetWhoseFolderIsGoneRemovesNothingAndSaysSo) {
+    for (bool twin_listed : {true, false}) {
+        SCOPED_TRACE(twin_listed ? "the twin is a listed game" : "the twin was made after the scan");
+        FrontendHarness h;
+        game_folders::add_game(h, "0case", "Listed");
+        game_folders::add_game(h, "Other", "Other");
+        h.write_ints("0case/data/hiscore.dat", {10});
+        auto make_twin = [&] {
+            h.write_ints("0CASE/data/hiscore.dat", {20});
+            h.write_bytes("0CASE/data/initials.dat", "TWN\r\n");
+        };
+        if (twin_listed) {
+            game_folders::add_game(h, "0CASE", "Twin");
+            make_twin();
+        }
+        h.start_quick();
+        if (!twin_listed) make_twin();
+        settings.cur_game = index_of(*find_game("0case"));
+        align_games();
+        h.frame();
+        ASSERT_EQ(cur_folder, "0case");
+        pt::MoveMouseTo(320, 262);  // on the screenshot
+        pt::ClickMouse(platform::kMouseRight);
+        h.frame();
+        ASSERT_EQ(game_state, kStateResetConfirm);
+        fs::remove_all(h.root / "0case");
+        const std::size_t warnings = pt::NotifyLog().size();
+        pt::MoveMouseTo(250, 260);
+        pt::ClickMouse(platform::kMouseLeft);
+        h.frame();
+        EXPECT_EQ(game_state, kStateGameSelect);
+        EXPECT_EQ(h.read_ints("0CASE/data/hiscore.dat"), std::vector<int>{20});
+        EXPECT_EQ(h.read_bytes("0CASE/data/initials.dat"), "TWN\r\n");
+        // Scanned again: the carousel shows the games that are there.
+        EXPECT_FALSE(find_game("0case"));
+        EXPECT_EQ(game_count, twin_listed ? 2 : 1);
+        EXPECT_EQ(pt::NotifyLog().size(), warnings + 1);
+        if (pt::NotifyLog().size() > warnings) {
+            EXPECT_EQ(pt::NotifyLog().back(), "Nothing Reset ... The '0case' game folder is no longer there.");
+        }
+    }
+}
+
 }  // namespace

@@ -325,6 +325,59 @@ TEST(InitialsEnd, KeysOfTheEntryNeverActOnTheGameSelect) {
     pt::DetachPad(pad);
 }
 
+// The Space and Enter that follow the entry are held back for the thirty
+// frames from the one that ended it (that one and the next 29 of the game
+// select): neither starts a game there, alone or both in one frame, and
+// neither is counted past the block. From the 30th frame of the game
+// select on, each starts the game again.
+TEST(InitialsEnd, SpaceAndEnterStartNothingWithinTheBlockAloneOrTogether) {
+    struct Case {
+        std::vector<int> keys;  // tapped before the frame
+        int at;                 // that frame of the game select, from 1
+        bool starts;
+    };
+    const std::vector<Case> cases = {
+        {{platform::kKeySpace, platform::kKeyEnter}, 15, false},
+        {{platform::kKeySpace}, 15, false},
+        {{platform::kKeyEnter}, 15, false},
+        {{platform::kKeyEnter, platform::kKeySpace}, 29, false},
+        {{platform::kKeySpace}, 30, true},
+        {{platform::kKeyEnter}, 30, true},
+    };
+    for (const Case& c : cases) {
+        std::string keys;
+        for (int key : c.keys) keys += key == platform::kKeySpace ? "Space " : "Enter ";
+        SCOPED_TRACE(keys + "in frame " + std::to_string(c.at));
+        FrontendHarness h;
+        game_folders::add_game(h, "A", "Game A");
+        game_folders::add_game(h, "B", "Game B");
+        h.start_quick();
+        // The Enter of the case before, still typed: the game select takes
+        // no characters.
+        while (platform::NextTypedChar() != 0) {
+        }
+        game_state = kStateInitials;
+        initials.clear();
+        h.frame();
+        ASSERT_EQ(game_state, kStateInitials);
+        h.frame_with_key(platform::kKeyEnter);  // ends the entry
+        ASSERT_EQ(game_state, kStateGameSelect);
+        const long starts = game_starts();
+        h.frames(c.at - 1);
+        for (int key : c.keys) pt::TapKey(key);
+        h.frame();
+        EXPECT_EQ(game_starts() - starts, c.starts ? 1 : 0);
+        if (c.starts) {
+            EXPECT_TRUE(game_folders::play_until_game_ends(h, 10));
+            continue;
+        }
+        // Nothing carried over: the frames after the block start nothing.
+        h.frames(32 - c.at);
+        EXPECT_EQ(game_starts(), starts);
+        EXPECT_EQ(game_running, 0);
+    }
+}
+
 // A push of the stick that one start of the front-end still holds is not
 // carried into the next start: there the first push moves the wheel.
 TEST(InitialsRestart, EveryStartBeginsWithTheStickLetGo) {

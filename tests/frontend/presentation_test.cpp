@@ -105,7 +105,28 @@ TEST(LogoSplash, SkipInputs) {
         {"a close request in the fade-in ends the program", 10, [] { pt::RequestClose(); }, 10, true},
         {"left click in the hold", 150, [] { pt::ClickMouse(1); }, 150, false},
         {"pad button 0 in the shrink", 350, [] { pt::SetPadButton(0, platform::kPadSouth, true); }, 350, false},
-        {"a close request in the hold only ends the splash", 150, [] { pt::RequestClose(); }, 150, false},
+        // A close anywhere in the splash ends the arcade at once, as in the fade-in.
+        {"a close request in the hold ends the program", 150, [] { pt::RequestClose(); }, 150, true},
+        {"a close request in the shrink ends the program", 350, [] { pt::RequestClose(); }, 350, true},
+        {"a close request in the last frame ends the program", 401, [] { pt::RequestClose(); }, 401, true},
+        {"a close request with a click in the hold ends the program", 150,
+         [] {
+             pt::ClickMouse(1);
+             pt::RequestClose();
+         },
+         150, true},
+        {"a close request while inactive in the fade-in ends the program", 10,
+         [] {
+             pt::SetFocus(false);
+             pt::RequestClose();
+         },
+         10, true},
+        {"a close request while inactive in the hold ends the program", 150,
+         [] {
+             pt::SetFocus(false);
+             pt::RequestClose();
+         },
+         150, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +149,10 @@ TEST(LogoSplash, SkipInputs) {
         EXPECT_EQ(shown, c.frames);
         pt::SetPadButton(pad, platform::kPadSouth, false);
         pt::DetachPad(pad);
+        // For the next case: the window active, no request left.
+        pt::SetFocus(true);
+        platform::IsAppSuspended();
+        platform::CloseRequested();
     }
 }
 

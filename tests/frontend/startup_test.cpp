@@ -2,6 +2,7 @@
 // the start-up, the window, the exit question and the exit sequence.
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/globals.h"
@@ -68,6 +69,16 @@ TEST(StartUp, RunsInOrderFromTheSettingsToTheGameSelect) {
     EXPECT_EQ(std::vector<int>(pt::SleepLog().begin() + static_cast<long>(sleeps), pt::SleepLog().end()),
               (std::vector<int>{1000}));
     EXPECT_EQ(pt::FrameCount() - frames, 101 + 300 + 76);
+    // The six sounds, in this order; only the music loops.
+    std::vector<std::pair<std::string, bool>> loaded;
+    for (const auto& e : pt::SoundLog())
+        if (e.what == "load") loaded.emplace_back(e.sound, e.looped);
+    EXPECT_EQ(loaded, (std::vector<std::pair<std::string, bool>>{{"Config\\bn_arcade1.ogg", true},
+                                                                 {"Config\\bn_intro.ogg", false},
+                                                                 {"Config\\click_button.ogg", false},
+                                                                 {"Config\\abort_error.ogg", false},
+                                                                 {"Config\\alert_open.ogg", false},
+                                                                 {"Config\\game_select.ogg", false}}));
     std::vector<std::string> cued;
     for (const auto& e : pt::SoundLog())
         if (e.what == "cue") cued.push_back(e.sound);

@@ -507,6 +507,8 @@ TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {
     ASSERT_EQ(pt::SoundLog().size(), 2u);
     EXPECT_EQ(pt::SoundLog()[0].what, "load");
     EXPECT_EQ(pt::SoundLog()[0].sound, "DATA\\beep.ogg");
+    EXPECT_FALSE(pt::SoundLog()[0].looped);
+    EXPECT_TRUE(pt::SoundLog()[1].looped);
 }
 
 TEST_F(AudioApi, ChannelCallsThroughTheDeviceAndTheirRecord) {

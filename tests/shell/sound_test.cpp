@@ -104,6 +104,7 @@ TEST(ShellSounds, EachGameLoadsItsTracksAnewAndLoopsThemAtTheMusicVolume) {
             ASSERT_GE(pt::SoundLog().size(), 4u);
             EXPECT_EQ(pt::SoundLog()[0].what, "load");
             EXPECT_EQ(pt::SoundLog()[0].sound, c.file);
+            EXPECT_TRUE(pt::SoundLog()[0].looped) << "a game's music loops";
             const int channel = pt::SoundLog()[1].channel;
             EXPECT_EQ(sound_events(channel), (std::vector<std::string>{"cue", "volume", "resume"}));
             EXPECT_FLOAT_EQ(pt::SoundLog()[2].value, 0.5f);
