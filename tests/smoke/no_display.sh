@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Smoke test of a start with no display: each program (the front-end and the
 # three games), started with neither DISPLAY nor WAYLAND_DISPLAY set and no
-# video driver named, ends by itself with a non-zero exit code and one line
+# video driver named, ends by itself with exit code 1 and one line
 # on standard error saying it cannot open a window, and writes no file (the
 # front-end not even its missing settings file).
 # Usage: no_display.sh ARCADE_DIR
@@ -37,7 +37,7 @@ for program in brindle-arcade Crawlex/Crawlex Rockburst/Rockburst Skyraid/Skyrai
     fi
     wait "$program_pid" && status=0 || status=$?
     program_pid=""
-    [ "$status" -ne 0 ] || { echo "$program ended with exit code 0 without a display" >&2; cat "$log" >&2; exit 1; }
+    [ "$status" -eq 1 ] || { echo "$program ended with exit code $status without a display, not 1" >&2; cat "$log" >&2; exit 1; }
     said=$(grep -c "cannot open a window: no display is set" "$log" || true)
     [ "$said" -eq 1 ] || { echo "$program did not say once that it cannot open a window:" >&2; cat "$log" >&2; exit 1; }
     echo "$program: exit code $status: $(grep "cannot open a window" "$log")"
