@@ -86,14 +86,16 @@ void start_up() {
     check_config_folder();
     start_dir = GetCurrentFolder();
 
+    // Without a window to show, the arcade ends at once (the platform has
+    // said why), before it writes anything: the settings, which ask nothing
+    // of the window, are read, or made with their defaults, once it is open.
+    if (OpenDisplay(640, 480, 0, 60, 2) == 0) EndProgram(kExitNoDisplay);
+    place_window();
     if (settings_tag::file_exists() == 1) {
         settings_tag::load_file();
     } else {
         settings_tag::create_file();
     }
-
-    OpenDisplay(640, 480, 0, 60, 2);
-    place_window();
     SetMaskColour(0, 0, 0);
     SetDefaultImageFlags(kMasked | kGrabbable);
 

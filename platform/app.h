@@ -27,8 +27,12 @@ struct TSystemDriver {
 };
 
 void OpenWebPage(const std::string& address);
-// Ends every child process, then the program with exit code 0.
-[[noreturn]] void EndProgram();
+// Ends every child process, then the program with exit code `code` (0 for
+// an ordinary end). It does not wait for a sound device that is still
+// opening: there is nothing to close yet.
+[[noreturn]] void EndProgram(int code = 0);
+// The exit code of a program that ends because it cannot show its window.
+inline constexpr int kExitNoDisplay = 1;
 void SleepMillis(int ms);
 int MillisecondClock();
 const std::string& ProgramFilePath();

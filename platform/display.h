@@ -7,7 +7,14 @@ namespace platform {
 
 // depth 0: a window of width x height; otherwise full screen (the picture is
 // scaled to the desktop with its aspect kept; the desktop's depth is used).
-// flags 2: back buffer (always). Returns 1 on success.
+// flags 2: back buffer (always). Returns 1 on success. Without a window the
+// player can see (no display set, no window system answering on it, or no
+// window made there) it says so in one line on standard error, naming the
+// display it tried and why it failed, and returns 0; SDL's off-screen
+// drivers, to which SDL falls back quietly, count as no window, unless the
+// user named one in SDL_VIDEODRIVER (a named driver is always taken). In
+// test mode SDL's dummy driver is the window, and drawing goes on into the
+// back buffer even where SDL has no video at all.
 int OpenDisplay(int width, int height, int depth, int hertz, int flags);
 // 1: wait for the vertical retrace where the display has it, else paced;
 // -1: paced to 1000/60 ms. Pumps window events. The back buffer keeps the frame.

@@ -95,6 +95,10 @@ void HoldSoundDecoders(bool hold);
 // The thread on which the audio device was opened, once it is open (waiting
 // for that when it is being opened); no thread's id when none was opened.
 std::thread::id AudioDeviceThread();
+// While held, the audio device's open (on its own thread) does not return,
+// as with a sound system whose open blocks. Letting go lets such an open
+// return, and returns once it has ended. ResetPlatform lets it go.
+void HoldAudioDeviceOpen(bool hold);
 
 // RemoveFolder treats the folder at `path` as a mount point, one lying on
 // another file system, and leaves it with all it holds.

@@ -35,12 +35,12 @@ int load_settings() {
 
 int open_display() {
     if (windowed != 0) {
-        OpenDisplay(640, 480, 0, 60, 2);
+        if (OpenDisplay(640, 480, 0, 60, 2) == 0) EndProgram(kExitNoDisplay);
         center_window(GetActiveWindow(), kGameCentring);
         set_window_icon(ProgramFilePath(), GetActiveWindow());
     } else {
         gfx_depth = g_dpth * 16 + 16;
-        OpenDisplay(640, 480, gfx_depth, 60, 2);
+        if (OpenDisplay(640, 480, gfx_depth, 60, 2) == 0) EndProgram(kExitNoDisplay);
     }
     return 0;
 }

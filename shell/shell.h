@@ -120,7 +120,9 @@ void reset_state();
 // code other than 0 or 1, which no program writes, counts as 0 (16 bits).
 int load_settings();
 // Opens the display as the settings say: a centred window with the program's
-// icon, or full screen.
+// icon, or full screen. A game that cannot be seen does not run: without a
+// display the program ends at once with exit code 1, having written
+// nothing (the platform has said why on standard error).
 int open_display();
 // Presents the back buffer: vertical sync in a window, paced in full screen.
 void present_frame();

@@ -22,10 +22,6 @@
 #include "platform/testing.h"
 
 namespace platform {
-namespace detail {
-void ShutDownAudio();  // audio.cpp
-}  // namespace detail
-
 namespace {
 
 struct AppState {
@@ -167,12 +163,12 @@ void OpenWebPage(const std::string& address) {
     }
 }
 
-void EndProgram() {
+void EndProgram(int code) {
     EndAllChildProcesses();
-    if (detail::TestMode()) throw testing::ProgramEnded{0};
+    if (detail::TestMode()) throw testing::ProgramEnded{code};
     detail::ShutDownAudio();
     std::fflush(nullptr);
-    std::exit(0);
+    std::exit(code);
 }
 
 void SleepMillis(int ms) {

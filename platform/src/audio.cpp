@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -329,25 +331,105 @@ namespace {
 
 void AudioCallback(void* userdata, Uint8* stream, int len);
 
+// Set by a test: the device's open does not return while it is held.
+std::atomic<bool> hold_device_open{false};
+// Opens begun and not yet at their end, for a test that lets a held one go.
+std::atomic<int> opens_under_way{0};
+
+// One opening of the device, shared by the program and the thread that
+// opens it. The program never waits for an open that has not returned: at
+// its end it leaves such a thread behind, which then finds itself
+// abandoned and closes the device it opens, if any, without starting it and
+// without touching anything else of the program's, which may be gone by
+// then. Held by both sides, so it outlives whichever ends first.
+struct Opening {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;       // the open has returned; the thread touches nothing more
+    bool abandoned = false;  // the program went on without it
+    SDL_AudioDeviceID device = 0;
+    std::thread::id opened_on;
+};
+
+// Opens the device on the calling thread and hands it to `mixer` (playing)
+// unless the opening was abandoned meanwhile. `mixer` is touched only while
+// the opening is not abandoned, under the opening's lock. Counted in
+// opens_under_way by its caller.
+void OpenDevice(Opening& opening, Mixer& mixer) {
+    SDL_AudioDeviceID device = 0;
+    SDL_AudioSpec have{};
+    detail::EnsureSdl(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_AUDIO)) {
+        while (hold_device_open.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        want.callback = AudioCallback;
+        // Opened paused: the mixer is not asked for samples until it starts.
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    {
+        std::lock_guard<std::mutex> lock(opening.mutex);
+        if (opening.abandoned) {
+            if (device) SDL_CloseAudioDevice(device);
+        } else if (device) {
+            opening.device = device;
+            opening.opened_on = std::this_thread::get_id();
+            mixer.SetRate(have.freq);
+            SDL_PauseAudioDevice(device, 0);
+        }
+        opening.done = true;
+        opening.finished.notify_all();
+    }
+    --opens_under_way;
+}
+
 struct Audio {
     Mixer mixer{44100};
-    SDL_AudioDeviceID device = 0;  // written by the opener; read once it has ended
+    std::shared_ptr<Opening> opening;  // null before the first use of sound and after Close
     // An SDL thread: SDL keeps data of its own for each thread that calls
     // it, and lets it go at the end of the threads it started.
     SDL_Thread* opener = nullptr;
-    std::thread::id opened_on;     // for tests: the thread that opened the device
+    std::thread::id opened_on;  // for tests: the thread that opened the device
     bool tried = false;
     std::vector<testing::SoundEvent> log;
 
     ~Audio() { Close(); }
+    // Waits for the open to return (for tests).
     void WaitForOpener() {
-        if (opener) SDL_WaitThread(opener, nullptr);
-        opener = nullptr;
+        if (!opening) return;
+        std::unique_lock<std::mutex> lock(opening->mutex);
+        opening->finished.wait(lock, [this] { return opening->done; });
+        opened_on = opening->opened_on;
     }
+    // Closes the device, where it has opened; the next use of sound opens it
+    // anew. An open that has not returned is not waited for: there is
+    // nothing to close yet, and its thread is left to close what it may
+    // still open.
     void Close() {
-        WaitForOpener();
+        tried = false;
+        opened_on = std::thread::id();
+        if (!opening) return;
+        SDL_AudioDeviceID device = 0;
+        bool done;
+        {
+            std::lock_guard<std::mutex> lock(opening->mutex);
+            done = opening->done;
+            if (done) device = opening->device;
+            opening->abandoned = true;
+        }
+        if (opener) {
+            if (done) {
+                SDL_WaitThread(opener, nullptr);  // past its last step already
+            } else {
+                SDL_DetachThread(opener);
+            }
+        }
         if (device) SDL_CloseAudioDevice(device);
-        device = 0;
+        opener = nullptr;
+        opening.reset();
     }
     // The device opens at the first use of sound, on a thread of its own:
     // starting the system's sound service and opening its device take from
@@ -359,30 +441,28 @@ struct Audio {
     void EnsureDevice() {
         if (tried) return;
         tried = true;
+        opening = std::make_shared<Opening>();
+        // The thread holds its own share of the opening, and touches the
+        // mixer only while Close (also the one at the program's end, before
+        // the mixer goes) has not abandoned it.
+        struct Start {
+            std::shared_ptr<Opening> opening;
+            Mixer* mixer;
+        };
+        auto* start = new Start{opening, &mixer};
+        ++opens_under_way;
         opener = SDL_CreateThread(
-            [](void* audio) {
-                static_cast<Audio*>(audio)->OpenDevice();
+            [](void* data) {
+                std::unique_ptr<Start> s(static_cast<Start*>(data));
+                OpenDevice(*s->opening, *s->mixer);
                 return 0;
             },
-            "audio device", this);
+            "audio device", start);
         // Without a thread (out of resources), it opens here.
-        if (!opener) OpenDevice();
-    }
-    void OpenDevice() {
-        detail::EnsureSdl(SDL_INIT_AUDIO);
-        if (!SDL_WasInit(SDL_INIT_AUDIO)) return;
-        SDL_AudioSpec want{};
-        want.freq = 44100;
-        want.format = AUDIO_F32SYS;
-        want.channels = 2;
-        want.samples = 1024;
-        want.callback = AudioCallback;
-        SDL_AudioSpec have{};
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (!device) return;
-        opened_on = std::this_thread::get_id();
-        mixer.SetRate(have.freq);
-        SDL_PauseAudioDevice(device, 0);
+        if (!opener) {
+            std::unique_ptr<Start> s(start);
+            OpenDevice(*s->opening, *s->mixer);
+        }
     }
     void Record(const char* what, const ChannelData* c, float value = 0) {
         if (!detail::TestMode()) return;
@@ -477,6 +557,11 @@ std::thread::id AudioDeviceThread() {
     Audio& a = Au();
     a.WaitForOpener();
     return a.opened_on;
+}
+void HoldAudioDeviceOpen(bool hold) {
+    hold_device_open.store(hold);
+    if (hold) return;
+    while (opens_under_way.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 }  // namespace testing
 

@@ -9,11 +9,13 @@
 // rasteriser that costs far more than the copy, its threads and its memory.
 #include <SDL.h>
 #include <dirent.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -280,9 +282,53 @@ void ChooseRenderer(Display& d) {
     }
 }
 
+// The displays the environment names, as SDL's window systems look for
+// them: "display :0", "Wayland display wayland-0", both, or empty.
+std::string DisplayNamed() {
+    std::string where;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11) where = std::string("display ") + x11;
+    if (wayland && *wayland) where += (where.empty() ? "" : " or ") + std::string("Wayland display ") + wayland;
+    return where;
+}
+
+// The one line a program that cannot show its window ends with: which
+// display it tried (and through which driver, when the user named one) and
+// why it failed.
+void SayNoWindow(const std::string& why) {
+    std::string line = AppTitle().empty() ? std::string("brindle") : AppTitle();
+    line += ": cannot open a window";
+    const std::string where = DisplayNamed();
+    if (!where.empty()) line += " on " + where;
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (named && *named) line += std::string(" with SDL_VIDEODRIVER=") + named;
+    line += ": " + why;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 }  // namespace
 
 namespace detail {
+
+bool AcceptableVideoDriver(const char* driver, const char* named, bool test_mode) {
+    if (!driver || !*driver) return false;
+    if (test_mode) return true;
+    // A driver the user named is the user's choice, also one that shows
+    // nothing.
+    for (const char* at = named; at && *at;) {
+        const char* end = std::strchr(at, ',');
+        const std::size_t length = end ? static_cast<std::size_t>(end - at) : std::strlen(at);
+        if (length == std::strlen(driver) && strncasecmp(at, driver, length) == 0) return true;
+        at = end ? end + 1 : nullptr;
+    }
+    // Where no window system answers, SDL falls back quietly on drivers
+    // whose windows no one sees.
+    for (const char* unseen : {"offscreen", "dummy", "evdev"}) {
+        if (std::strcmp(driver, unseen) == 0) return false;
+    }
+    return true;
+}
 
 void ResetDisplay() {
     ForgetWaitingLight();
@@ -354,15 +400,20 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
     if (detail::TestMode()) detail::TestWindowSeam().x = detail::TestWindowSeam().y = 0;
 
     // Drawing works on the back buffer alone, so tests run without a window.
-    // A program that cannot have one is told so and gets 0; its drawing
-    // stays harmless.
-    auto no_window = []() {
+    // A program that cannot have one it can be seen in is told so, in one
+    // line on standard error, and gets 0; its drawing stays harmless.
+    auto no_window = [](const std::string& why) {
         if (detail::TestMode()) return 1;
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        SayNoWindow(why);
         return 0;
     };
     detail::EnsureSdl(SDL_INIT_VIDEO);
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return no_window();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return no_window(SDL_GetError());
+    if (!detail::AcceptableVideoDriver(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER),
+                                       detail::TestMode())) {
+        return no_window(DisplayNamed().empty() ? "no display is set (DISPLAY and WAYLAND_DISPLAY are empty)"
+                                                : "no window system answers there");
+    }
     // The pads are found now, before the window shows: finding them takes a
     // few milliseconds that would otherwise fall into the program's first
     // frames, and the program's thread then starts no SDL subsystem while
@@ -383,7 +434,7 @@ int OpenDisplay(int width, int height, int depth, int hertz, int /*flags*/) {
         wflags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     d.window.reset(SDL_CreateWindow(d.title.c_str(), x, y, w, h, wflags));
-    if (!d.window) return no_window();
+    if (!d.window) return no_window(SDL_GetError());
     // The window's surface is plain memory shown by the window system; SDL
     // would otherwise put it on a GL texture of its own.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -17,11 +17,23 @@ void PumpEvents();
 // input.cpp: a frame was shown; polls soon after it never wait.
 void FrameShown();
 
+// display.cpp: whether a window made through SDL's video driver `driver`
+// (null when SDL has none) is one to show the program in. Outside test mode
+// SDL's off-screen drivers ("offscreen", "dummy", "evdev"), on which SDL
+// falls back quietly where no window system answers, are refused, unless
+// `named` (SDL_VIDEODRIVER: one driver or a comma-separated list, in any
+// case) names the driver.
+bool AcceptableVideoDriver(const char* driver, const char* named, bool test_mode);
 // display.cpp: the window (null before OpenDisplay, or when none could be
 // opened) and the mapping between window pixels and the 640x480 picture.
 SDL_Window* Window();
 void WindowToLogical(int wx, int wy, int& lx, int& ly);
 void LogicalToWindow(int lx, int ly, int& wx, int& wy);
+
+// audio.cpp: closes the sound device at the program's end, without waiting
+// for one whose open has not returned (its thread closes it, if it ever
+// opens). Sound used afterwards opens the device anew.
+void ShutDownAudio();
 
 // file.cpp: a regular file opened for reading as OpenFileForReading opens
 // it (-1 for a missing one, anything else at the name, or an "incbin::"

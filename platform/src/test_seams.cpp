@@ -51,6 +51,7 @@ void ResetPlatform() {
     detail::ResetApp();
     ClearSoundLog();
     HoldSoundDecoders(false);
+    HoldAudioDeviceOpen(false);
     detail::ResetPrefetch();
     S() = Seams{};
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <ogg/ogg.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "ogg_tone.h"
 #include "platform/audio.h"
 #include "platform/file.h"
+#include "platform/src/internal.h"
 #include "platform/src/mixer.h"
 #include "platform/testing.h"
 #include "temp_folder.h"
@@ -492,6 +495,30 @@ TEST_F(AudioApi, TheDeviceOpensOffTheCallersThread) {
     const std::thread::id opened_on = pt::AudioDeviceThread();
     ASSERT_NE(opened_on, std::thread::id());  // the dummy driver's device
     EXPECT_NE(opened_on, std::this_thread::get_id());
+}
+
+// A sound system whose open never returns (held here) does not hold up the
+// program's end: there is nothing to close yet. When the open returns after
+// all, it closes its device unheard.
+TEST_F(AudioApi, TheEndDoesNotWaitForADeviceStillOpening) {
+    platform::detail::ShutDownAudio();  // no device of an earlier case
+    WriteToneOgg("beep.ogg", 44100);
+    pt::HoldAudioDeviceOpen(true);
+    TChannel c = TSound::Cue(TSound::Load("beep.ogg", kSoundOnce));
+    c.SetPaused(0);
+    ASSERT_EQ(c.Playing(), 1);
+    auto end = std::async(std::launch::async, [] { platform::detail::ShutDownAudio(); });
+    // A generous bound, so that a waiting end fails the case instead of hanging it.
+    const bool ended = end.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    pt::HoldAudioDeviceOpen(false);  // the open returns, and has ended when this does
+    end.wait();
+    EXPECT_TRUE(ended) << "the end waited for the device's open";
+    for (SDL_AudioDeviceID id = 1; id <= 16; ++id) {
+        EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_STOPPED) << "device " << id << " left open";
+    }
+    // Sound used afterwards opens a device anew.
+    TAudioDriver::AllocChannel();
+    EXPECT_NE(pt::AudioDeviceThread(), std::thread::id());
 }
 
 TEST_F(AudioApi, LoadGivesNullForMissingOrForeignFiles) {
