@@ -52,17 +52,18 @@ PY
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
+    # On a busy machine the server may take long to come up: the programs
+    # are started only once it answers a query, since a program that finds
+    # no window system ends at once.
+    local until=$((SECONDS + window_wait))
+    while ! [ -s "$work/display" ] && [ $SECONDS -lt $until ]; do sleep 0.1; done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
-    # The server takes connections once it answers a query.
-    for _ in $(seq 100); do
-        xwininfo -root >/dev/null 2>&1 && break
+    while ! xwininfo -root >/dev/null 2>&1 && [ $SECONDS -lt $until ]; do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1
     done
+    xwininfo -root >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     # In sanitizer builds, leaks inside the desktop's own libraries (D-Bus,
     # X) are not ours to mend.
     printf 'leak:libdbus\nleak:libX11\n' >"$work/lsan.supp"
