@@ -14,11 +14,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 arcade=${1:?usage: arcade_road.sh ARCADE_DIR}
-games=(Crawlex Rockburst Skyraid)
-[ -x "$arcade/brindle-arcade" ] || { echo "no $arcade/brindle-arcade" >&2; exit 1; }
-for g in "${games[@]}"; do
-    [ -x "$arcade/$g/$g" ] || { echo "no $arcade/$g/$g" >&2; exit 1; }
-done
+check_arcade "$arcade"
 
 smoke_begin arcade-road
 for g in "${games[@]}"; do copy_program "$arcade" "$g"; done

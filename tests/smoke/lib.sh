@@ -37,6 +37,24 @@ copy_program() {
     fi
 }
 
+# copy_frontend ARCADE_DIR: the front-end and its Config files (no settings,
+# no custom pictures) copied into the temporary arcade.
+copy_frontend() {
+    mkdir -p "$work/arcade/Config"
+    cp "$1/brindle-arcade" "$work/arcade/"
+    find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
+}
+
+# The arcade's games, and check_arcade ARCADE_DIR: fails unless the built
+# arcade holds the front-end and every game's program.
+games=(Crawlex Rockburst Skyraid)
+check_arcade() {
+    [ -x "$1/brindle-arcade" ] || { echo "no $1/brindle-arcade" >&2; exit 1; }
+    for g in "${games[@]}"; do
+        [ -x "$1/$g/$g" ] || { echo "no $1/$g/$g" >&2; exit 1; }
+    done
+}
+
 # The front-end's settings file asking for a window: 18 little-endian 32-bit
 # integers; field 3 = 1 a window, fields 9-16 the default pad calibration,
 # field 17 the 32-bit depth code.
@@ -167,9 +185,7 @@ frontend_title="\"Brindle Arcade - v1.19\":"
 # no custom pictures) copied into the temporary arcade, started under Xvfb;
 # sets $window once its window is there.
 start_frontend() {
-    mkdir -p "$work/arcade/Config"
-    cp "$1/brindle-arcade" "$work/arcade/"
-    find "$1/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
+    copy_frontend "$1"
     start_xvfb
     run_program "$work/arcade/brindle-arcade"
     wait_for_window "$frontend_title" "the front-end"

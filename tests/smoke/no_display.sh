@@ -9,17 +9,11 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 arcade=${1:?usage: no_display.sh ARCADE_DIR}
-games=(Crawlex Rockburst Skyraid)
-[ -x "$arcade/brindle-arcade" ] || { echo "no $arcade/brindle-arcade" >&2; exit 1; }
-for g in "${games[@]}"; do
-    [ -x "$arcade/$g/$g" ] || { echo "no $arcade/$g/$g" >&2; exit 1; }
-done
+check_arcade "$arcade"
 
 smoke_begin no-display
 for g in "${games[@]}"; do copy_program "$arcade" "$g"; done
-mkdir -p "$work/arcade/Config"
-cp "$arcade/brindle-arcade" "$work/arcade/"
-find "$arcade/Config" -maxdepth 1 -type f ! -iname settings.cfg ! -iname 'back*.png' -exec cp {} "$work/arcade/Config/" \;
+copy_frontend "$arcade"
 find "$work/arcade" -printf "%p %s %T@\n" | sort >"$work/before.txt"
 
 unset DISPLAY WAYLAND_DISPLAY
