@@ -97,6 +97,22 @@ run_program() {
 }
 alive() { kill -0 "$program_pid" 2>/dev/null; }
 ended_early() { echo "$1 ended early" >&2; cat "$work/program.log" >&2; exit 1; }
+# expect_exit CODE WHAT [LOG]: the started program must end by itself
+# within $window_wait s, with exit code CODE; otherwise the script fails
+# saying so, with the program's output (LOG, by default program.log).
+expect_exit() {
+    local until=$((SECONDS + window_wait)) log=${3:-$work/program.log} status
+    while alive && [ $SECONDS -lt $until ]; do sleep 0.1; done
+    if alive; then
+        echo "$2 did not end within $window_wait s" >&2
+        kill -KILL "$program_pid" 2>/dev/null || true
+        cat "$log" >&2
+        exit 1
+    fi
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=""
+    [ "$status" -eq "$1" ] || { echo "$2 ended with exit code $status, not $1" >&2; cat "$log" >&2; exit 1; }
+}
 
 # The 640x480 window of a program whose title contains $1, and a smaller
 # window (a message box) of such a program.

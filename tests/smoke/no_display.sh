@@ -21,20 +21,10 @@ for program in brindle-arcade Crawlex/Crawlex Rockburst/Rockburst Skyraid/Skyrai
     log="$work/$(basename "$program").log"
     (cd "$work" && SDL_AUDIODRIVER=dummy exec "$work/arcade/$program" >"$log" 2>&1) &
     program_pid=$!
-    # It must end by itself: wait for that, with a generous bound.
-    until=$((SECONDS + window_wait))
-    while alive && [ $SECONDS -lt $until ]; do sleep 0.25; done
-    if alive; then
-        echo "$program still runs $window_wait s after its start, with no display" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    wait "$program_pid" && status=0 || status=$?
-    program_pid=""
-    [ "$status" -eq 1 ] || { echo "$program ended with exit code $status without a display, not 1" >&2; cat "$log" >&2; exit 1; }
+    expect_exit 1 "$program, with no display," "$log"
     said=$(grep -c "cannot open a window: no display is set" "$log" || true)
     [ "$said" -eq 1 ] || { echo "$program did not say once that it cannot open a window:" >&2; cat "$log" >&2; exit 1; }
-    echo "$program: exit code $status: $(grep "cannot open a window" "$log")"
+    echo "$program: exit code 1: $(grep "cannot open a window" "$log")"
 done
 
 find "$work/arcade" -printf "%p %s %T@\n" | sort >"$work/after.txt"

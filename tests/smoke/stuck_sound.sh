@@ -31,18 +31,8 @@ start() {
 }
 # close NAME: SIGTERM, then the program must end by itself with exit code 0.
 close() {
-    local until
     kill -TERM "$program_pid"
-    until=$((SECONDS + window_wait))
-    while alive && [ $SECONDS -lt $until ]; do sleep 0.1; done
-    if alive; then
-        echo "$1 did not end within $window_wait s of the close request" >&2
-        kill -KILL "$program_pid" 2>/dev/null || true
-        exit 1
-    fi
-    wait "$program_pid" && status=0 || status=$?
-    program_pid=""
-    [ "$status" -eq 0 ] || { echo "$1 ended with exit code $status" >&2; cat "$work/program.log" >&2; exit 1; }
+    expect_exit 0 "$1, asked to close,"
 }
 expect_size() {  # FILE BYTES
     [ "$(size "$1")" -eq "$2" ] || { echo "${1#$work/arcade/} missing or not $2 bytes" >&2; exit 1; }
