@@ -67,8 +67,11 @@ open(sys.argv[1], "wb").write(struct.pack("<18i", *fields))
 PY
 }
 
+# The server must not reset when its last client leaves (-noreset): a reset
+# drops a connection it has just taken in, so a program that opens its window
+# just as a box or a query closes would find no window system.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     # On a busy machine the server may take long to come up: the programs
     # are started only once it answers a query, since a program that finds
@@ -118,23 +121,11 @@ expect_exit() {
 # window (a message box) of such a program.
 window_of() { xwininfo -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) && / 640x480\+/ {print $1; exit}'; }
 box_of() { xwininfo -root -tree 2>/dev/null | awk -v t="$1" 'index($0, t) && !/ 640x480\+/ && /\+[0-9]+\+[0-9]+ *$/ {print $1; exit}'; }
-# answer_box BOX [question]: answers a message box with OK. A notice (one
-# button) gets a click on its button: the program goes on to open its
-# window at once, and Xvfb now and then hangs up a connection made just as a
-# box answered with a key closes (seen in about one start in ten), so the
-# program would find no window system. A question gets Return, its default.
+# Answers a message box with Return.
 answer_box() {
-    if [ "${2:-}" = question ]; then
-        xdotool windowfocus "$1" 2>/dev/null || true
-        xdotool mousemove --window "$1" 20 20 2>/dev/null || true
-        xdotool key Return 2>/dev/null || true
-        return
-    fi
-    local WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
-    [ -n "${WIDTH:-}" ] || return 0
-    # The button is centred, 27 pixels above the box's lower edge.
-    xdotool mousemove --window "$1" $((WIDTH / 2)) $((HEIGHT - 27)) click 1 2>/dev/null || true
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 20 20 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
 }
 
 # colours_on_screen FILE: takes a screenshot and prints its number of colours.
@@ -227,7 +218,7 @@ quit_frontend() {
         alive || break
         box=$(box_of "$frontend_title")
         if [ -n "$box" ]; then
-            answer_box "$box" question
+            answer_box "$box"
         else
             xdotool windowfocus "$window" 2>/dev/null || true
             xdotool key --clearmodifiers Escape 2>/dev/null || true
