@@ -20,7 +20,11 @@ int IsClosePending();
 struct TSystemDriver {
     static void MoveMouse(int x, int y);
     static void SetMouseVisible(int visible);
-    // serious 0: information icon, 1: warning icon.
+    // serious 0: information icon, 1: warning icon. A box may show before
+    // the window opens: the program connects to the window system first and
+    // stays connected, so the box's end never leaves the X server without a
+    // client. Where no box can show, the text goes to standard error
+    // (Confirm then answers OK).
     static void Notify(const std::string& text, int serious);
     // 1 for OK, 0 for Cancel.
     static int Confirm(const std::string& text, int serious);

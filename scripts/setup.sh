@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libogg-dev libvorbis-dev
   libgtest-dev libgmock-dev libpixman-1-dev
   fonts-dotgothic16 fonts-jura fonts-dejavu-core fonts-play fonts-paratype
-  xvfb xauth xdotool x11-utils imagemagick python3 xfonts-base
+  xvfb xauth xdotool x11-utils imagemagick python3 xfonts-base iproute2 procps
 )
 
 missing=()

@@ -39,8 +39,14 @@ AppState& A() {
     return s;
 }
 
-// Shows a message box; false when no message system is available.
+// Shows a message box; false when no message system is available. SDL shows
+// it from a process of its own, with a connection of its own to the window
+// system, so the program's own connection (SDL's video, which the window
+// goes on with) is made first and kept: an X server that resets when its
+// last client leaves would otherwise reset as the box closes, and turn away
+// the window asked for in that moment.
 bool ShowBox(const std::string& text, Uint32 flags, bool question, int& answer) {
+    detail::EnsureSdl(SDL_INIT_VIDEO);
     const SDL_MessageBoxButtonData buttons[] = {
         {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"},
         {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Cancel"},

@@ -70,21 +70,28 @@ PY
 # The server must not reset when its last client leaves (-noreset): a reset
 # drops a connection it has just taken in, so a program that opens its window
 # just as a box or a query closes would find no window system.
+# start_xvfb resets: the server keeps the reset, as a player's may, and is
+# not queried, so the program started next is its first client; the display
+# number, written once the server takes connections, tells it is up.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+    local reset=-noreset
+    [ "${1:-}" != resets ] || reset=-reset
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp $reset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    # On a busy machine the server may take long to come up: the programs
-    # are started only once it answers a query, since a program that finds
-    # no window system ends at once.
     local until=$((SECONDS + window_wait))
     while ! [ -s "$work/display" ] && [ $SECONDS -lt $until ]; do sleep 0.1; done
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
-    while ! xwininfo -root >/dev/null 2>&1 && [ $SECONDS -lt $until ]; do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    xwininfo -root >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    # On a busy machine the server may take long to answer: the programs
+    # are started only once it answers a query, since a program that finds
+    # no window system ends at once.
+    if [ $reset = -noreset ]; then
+        while ! xwininfo -root >/dev/null 2>&1 && [ $SECONDS -lt $until ]; do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        xwininfo -root >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+    fi
     # In sanitizer builds, leaks inside the desktop's own libraries (D-Bus,
     # X) are not ours to mend.
     printf 'leak:libdbus\nleak:libX11\n' >"$work/lsan.supp"
