@@ -68,8 +68,8 @@ PY
 }
 
 # The server must not reset when its last client leaves (-noreset): a reset
-# drops a connection it has just taken in, so a program that opens its window
-# just as a box or a query closes would find no window system.
+# drops a connection it has just taken in, so a program that connects just as
+# the query below closes would find no window system.
 # start_xvfb resets: the server keeps the reset, as a player's may, and is
 # not queried, so the program started next is its first client; the display
 # number, written once the server takes connections, tells it is up.
