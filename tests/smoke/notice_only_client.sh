@@ -43,15 +43,19 @@ notice_connected() {
 }
 wait_until notice_connected "Crawlex's notice"
 
-held=$(server_sockets "$program_pid" | wc -l)
-echo "Crawlex's own connections to the X server while its notice is up: $held"
-if [ "$held" -lt 1 ]; then
+before=$(server_sockets "$program_pid")
+echo "Crawlex's own connections to the X server while its notice is up: $(grep -c . <<<"$before" || true)"
+if [ -z "$before" ]; then
     echo "Crawlex holds no connection of its own while its notice is up: the notice's end leaves the X server without a client" >&2
     exit 1
 fi
 
 wait_for_window Crawlex Crawlex
 echo "Crawlex's window shows after its notice: $window"
+# The window came on the connection held through the notice, not on one
+# made again after it.
+kept=$(grep -cxF -f <(server_sockets "$program_pid") <<<"$before" || true)
+[ "$kept" -ge 1 ] || { echo "Crawlex let go of the connection it held while its notice was up" >&2; exit 1; }
 kill -TERM "$program_pid"
 expect_exit 0 "Crawlex, closed after its notice,"
 echo "notice-only-client smoke test passed"
