@@ -33,6 +33,7 @@ struct Session {
     std::string display_name;
     pid_t program = 0;  // the program's own process; a fork of it is not
     bool ending = false;
+    bool handlers = false;  // InstallCloseSignals ran
 };
 
 Session& S() {
@@ -75,6 +76,7 @@ void InstallCloseSignals() {
     close.sa_flags = SA_RESTART;
     sigfillset(&close.sa_mask);
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &close, nullptr);
+    S().handlers = true;
     // A write to a connection the window system closed fails with EPIPE, and
     // Xlib takes that as the loss, instead of the program being killed
     // before it saves. Child programs start with every signal at its default.
@@ -101,7 +103,7 @@ void WindowSystemLost() {
     // A message box's own process (SDL forks one) has nothing to save.
     if (!TestMode() && S().program != 0 && getpid() != S().program) _exit(kExitNoDisplay);
     Session& s = S();
-    if (s.ending) _exit(kExitNoDisplay);
+    if (s.ending && !TestMode()) _exit(kExitNoDisplay);  // lost again while ending
     s.ending = true;
     display_lost.store(true);
     std::fprintf(stderr, "%s: the window system on display %s went away\n", AppTitle().c_str(),
@@ -117,11 +119,12 @@ void WindowSystemLost() {
 void ForgetSaveOnLostDisplay() { S().save_on_loss = nullptr; }
 
 void ResetSession() {
-    const std::string name = S().display_name;
-    const pid_t program = S().program;
+    // A test that started the platform as a program does gives the signals
+    // back to their defaults.
+    if (S().handlers) {
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) std::signal(sig, SIG_DFL);
+    }
     S() = Session{};
-    S().display_name = name;
-    S().program = program;
     pending_signal.store(0);
     signalled.store(false);
     display_lost.store(false);

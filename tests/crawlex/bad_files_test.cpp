@@ -1,22 +1,32 @@
-// Crawlex started, played and ended with each bad file of the shared table.
+// Crawlex started, played and ended with each bad file of the shared table,
+// and when its window system goes away.
 #include "harness.h"
 #include "platform/pad.h"
 #include "support/game_bad_files.h"
+#include "support/game_session_end.h"
 
 namespace pt = platform::testing;
+
+namespace {
+
+// The way into play.
+brindle_test::GamePlay play() {
+    return {[](brindle_test::GameHarness& g) {
+                pt::MoveMouseTo(320, 260);
+                g.frame();
+                pt::ClickMouse(platform::kMouseLeft);
+                g.frame();
+            },
+            [] { return crawlex::game_state == crawlex::kStatePlay; }};
+}
+
+}  // namespace
 
 class CrawlexBadFiles : public testing::TestWithParam<brindle_test::GameBadFile> {};
 
 TEST_P(CrawlexBadFiles, StartsPlaysAndEndsCalmly) {
     CrawlexHarness h;
-    brindle_test::run_game_bad_file_case(h, "crawlex", GetParam(),
-                                         {[](brindle_test::GameHarness& g) {
-                                              pt::MoveMouseTo(320, 260);
-                                              g.frame();
-                                              pt::ClickMouse(platform::kMouseLeft);
-                                              g.frame();
-                                          },
-                                          [] { return crawlex::game_state == crawlex::kStatePlay; }});
+    brindle_test::run_game_bad_file_case(h, "crawlex", GetParam(), play());
 }
 
 INSTANTIATE_TEST_SUITE_P(Crawlex, CrawlexBadFiles, testing::ValuesIn(brindle_test::game_bad_file_cases()),
@@ -44,4 +54,8 @@ TEST(CrawlexStuckPad, TheFlushWaitEndsAndTheGamePlays) {
     pt::SetPollHook(nullptr);
     pt::RequestClose();
     EXPECT_TRUE(h.run_to_exit());
+}
+
+TEST(CrawlexSessionEnd, ALostWindowSystemKeepsWhatACloseKeeps) {
+    brindle_test::lost_window_system_cases([] { return std::make_unique<CrawlexHarness>(); }, play());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
+#include "platform/process.h"
 #include "platform/testing.h"
 #include "temp_folder.h"
 
@@ -101,4 +104,114 @@ TEST(App, WebPagesGoToTheOpenerWithoutAShell) {
     while (!std::filesystem::exists("args.txt")) usleep(1000);  // the test's time limit catches a hang
     EXPECT_EQ(TempFolder::Read("args.txt"), "1|" + address + "|");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+// SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, a terminal closed) are
+// each a close request, taken once; after one, no one may be there to answer
+// a box. A window closed by the player is a close all the same, and leaves
+// the program attended.
+TEST(App, CloseSignalsAreCloseRequestsThatNoOneMayAnswer) {
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        pt::ResetPlatform();
+        pt::EnableTestMode();
+        pt::RequestClose();
+        EXPECT_EQ(CloseRequested(), 1);
+        EXPECT_EQ(EndsUnattended(), 0);
+        pt::RequestCloseBySignal(sig);
+        EXPECT_EQ(EndsUnattended(), 1);
+        EXPECT_EQ(IsClosePending(), 1);
+        EXPECT_EQ(CloseRequested(), 1);
+        EXPECT_EQ(CloseRequested(), 0);
+        EXPECT_EQ(EndsUnattended(), 1);
+    }
+}
+
+// The program's own start-up: the three close signals are taken by the
+// program (a real signal becomes a close request), SIGQUIT keeps its
+// default, SIGPIPE is ignored; and every program it starts, a game or the
+// web page opener, starts with no signal ignored.
+TEST(App, StartUpTakesTheCloseSignalsAndChildrenStartWithTheDefaults) {
+    TempFolder tmp;
+    // The shell's own ignored signals among 1 to 31, in hexadecimal, as the
+    // kernel lists them (the C library's own real-time signals above those
+    // are its business).
+    const std::string record = "#!/bin/sh\nignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status)\n"
+                               "echo $((0x$ignored & 0x7fffffff)) > \"$(dirname \"$0\")/../$1.tmp\"\n"
+                               "mv \"$(dirname \"$0\")/../$1.tmp\" \"$(dirname \"$0\")/../$1.txt\"\n";
+    TempFolder::Write("bin/xdg-open", record);
+    TempFolder::Write("game", "#!/bin/sh\nexec \"$(dirname \"$0\")/bin/xdg-open\" game\n");
+    std::filesystem::permissions("bin/xdg-open", std::filesystem::perms::owner_all);
+    std::filesystem::permissions("game", std::filesystem::perms::owner_all);
+    const std::string folder = tmp.path();
+    const char* path = std::getenv("PATH");
+    setenv("PATH", (folder + "/bin:" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+
+    char arg0[] = "prog";
+    char* argv[] = {arg0, nullptr};
+    InitPlatform(1, argv);
+    SetCurrentFolder(folder);
+    struct sigaction quit{}, pipe{};
+    sigaction(SIGQUIT, nullptr, &quit);
+    sigaction(SIGPIPE, nullptr, &pipe);
+    EXPECT_EQ(quit.sa_handler, SIG_DFL);
+    EXPECT_EQ(pipe.sa_handler, SIG_IGN);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        EXPECT_EQ(EndsUnattended(), sig == SIGTERM ? 0 : 1);
+        raise(sig);
+        EXPECT_EQ(CloseRequested(), 1);
+        EXPECT_EQ(EndsUnattended(), 1);
+    }
+
+    OpenWebPage("the-page");
+    TProcess game = TProcess::Create("game", 0);
+    ASSERT_TRUE(game);
+    while (!std::filesystem::exists(folder + "/the-page.txt") || !std::filesystem::exists(folder + "/game.txt")) {
+        usleep(1000);  // the test's time limit catches a hang
+    }
+    EXPECT_EQ(TempFolder::Read(folder + "/the-page.txt"), "0\n");
+    EXPECT_EQ(TempFolder::Read(folder + "/game.txt"), "0\n");
+    pt::ResetPlatform();  // the signals back to their defaults for the next test
+    sigaction(SIGPIPE, nullptr, &pipe);
+    EXPECT_EQ(pipe.sa_handler, SIG_DFL);
+}
+
+// A lost window system: one line says so, the program's save runs once,
+// and the program ends with code 1, no one there to answer a box. Once
+// EndProgram has run the exit's own saves, a loss saves nothing more.
+TEST(App, ALostWindowSystemSavesSaysSoAndEndsWithCodeOne) {
+    pt::EnableTestMode();
+    SetAppTitle("Skyraid 3D");
+    int saves = 0;
+    int unattended_in_save = -1;
+    SetSaveOnLostDisplay([&] {
+        ++saves;
+        unattended_in_save = EndsUnattended();
+    });
+    ::testing::internal::CaptureStderr();
+    int code = -1;
+    try {
+        pt::LoseWindowSystem();
+    } catch (const pt::ProgramEnded& e) {
+        code = e.code;
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, kExitNoDisplay);
+    EXPECT_EQ(kExitNoDisplay, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(unattended_in_save, 1);
+    EXPECT_EQ(err.rfind("Skyraid 3D: the window system on display ", 0), 0u) << err;
+    EXPECT_NE(err.find(" went away\n"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    pt::ResetPlatform();
+    pt::EnableTestMode();
+    EXPECT_EQ(EndsUnattended(), 0);
+    SetSaveOnLostDisplay([&] { ++saves; });
+    EXPECT_THROW(EndProgram(0), pt::ProgramEnded);
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(pt::LoseWindowSystem(), pt::ProgramEnded);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(saves, 1);
 }
