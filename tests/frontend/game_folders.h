@@ -95,4 +95,14 @@ inline bool wait_for_run_log(const FrontendHarness& h, const std::string& folder
     return seen;
 }
 
+// A stand-in game that runs until it is ended, started from the game select
+// and surely running (it has logged its start).
+inline void start_endless_game(FrontendHarness& h) {
+    add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "0 -1");
+    h.start_quick();
+    h.frame_with_key(platform::kKeySpace);
+    ASSERT_EQ(frontend::game_running, 1);
+    ASSERT_TRUE(wait_for_run_log(h, "Fake", 6));
+}
+
 }  // namespace game_folders

@@ -250,12 +250,8 @@ TEST(GameStart, StartWaitsForAScrollAndStartsTheGameItEndsOn) {
 
 TEST(GameStart, EscapeAndOkWhileAGameRunsEndTheArcadeAndTheGame) {
     FrontendHarness h;
-    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "0 -1");
-    h.start_quick();
-    h.frame_with_key(platform::kKeySpace);
-    ASSERT_EQ(game_running, 1);
-    // Wait until the game has logged its start, so it is surely running.
-    ASSERT_TRUE(game_folders::wait_for_run_log(h, "Fake", 6));
+    game_folders::start_endless_game(h);
+    if (HasFatalFailure()) return;
     h.frame();
     ASSERT_EQ(game_running, 1);
     pt::ScriptConfirmAnswers({0, 1});

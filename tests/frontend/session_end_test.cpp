@@ -108,11 +108,8 @@ TEST(SessionEnd, ALostWindowSystemInTheSplashSavesNothing) {
 // it, and the settings go to the arcade's own Config folder.
 TEST(SessionEnd, ALostWindowSystemWhileAGameRunsEndsTheGameAndSavesTheSettings) {
     FrontendHarness h;
-    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "0 -1");
-    h.start_quick();
-    h.frame_with_key(platform::kKeySpace);
-    ASSERT_EQ(game_running, 1);
-    ASSERT_TRUE(game_folders::wait_for_run_log(h, "Fake", 6));
+    game_folders::start_endless_game(h);
+    if (HasFatalFailure()) return;
     h.write_bytes("Config/settings.cfg", "");
     std::string errors;
     EXPECT_EQ(lose_in([&] { h.on_frame([](long) { pt::LoseWindowSystem(); }); h.frame(); }, errors), 1);
@@ -125,11 +122,8 @@ TEST(SessionEnd, ALostWindowSystemWhileAGameRunsEndsTheGameAndSavesTheSettings) 
 // without asking for initials.
 TEST(SessionEnd, HangUpWhileAGameRunsEndsTheGameAsTerminateDoes) {
     FrontendHarness h;
-    game_folders::add_fake_game(h, "Fake", "Fake Game", "fakegame", "fakegame", "0 -1");
-    h.start_quick();
-    h.frame_with_key(platform::kKeySpace);
-    ASSERT_EQ(game_running, 1);
-    ASSERT_TRUE(game_folders::wait_for_run_log(h, "Fake", 6));
+    game_folders::start_endless_game(h);
+    if (HasFatalFailure()) return;
     pt::RequestCloseBySignal(SIGHUP);
     EXPECT_TRUE(h.run_to_exit(2));
     const auto log = game_folders::run_log(h, "Fake");
