@@ -60,7 +60,13 @@ bool ShowBox(const std::string& text, Uint32 flags, bool question, int& answer) 
     box.numbuttons = question ? 2 : 1;
     box.buttons = buttons;
     int hit = -1;
-    if (SDL_ShowMessageBox(&box, &hit) != 0) return false;
+    if (SDL_ShowMessageBox(&box, &hit) != 0) {
+        // The box's own process may have failed because the window system
+        // went away under it: a look at the program's own connection lets
+        // the loss end the program before the text goes elsewhere.
+        SDL_PumpEvents();
+        return false;
+    }
     answer = (hit == 1) ? 1 : 0;
     return true;
 }
