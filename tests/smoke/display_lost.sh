@@ -90,7 +90,7 @@ case $case in
     *) echo "$usage" >&2; exit 2 ;;
 esac
 
-echo "${SECONDS}s: the X server is killed under $who ($case)"
+echo "${SECONDS}s: the X server is killed under $who ($case); processes of the test: $(leftovers | wc -l)"
 kill -KILL "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
