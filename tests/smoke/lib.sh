@@ -326,11 +326,7 @@ int_at() { { od -An -t d4 -j $((4 * $2)) -N4 "$1" 2>/dev/null || true; } | tr -d
 # (a program, a game it started, or a message box's own process), told by
 # the file they run (a game's command line names it only as ./Game).
 leftovers() {
-    local p exe
-    for p in /proc/[0-9]*; do
-        exe=$(readlink "$p/exe" 2>/dev/null) || continue
-        case $exe in "$work/arcade/"*) echo "${p#/proc/}" ;; esac
-    done
+    find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$work/arcade/*" -printf '%h\n' 2>/dev/null | sed 's|^/proc/||' || true
 }
 # A script that leaves its programs to end by themselves: whatever still runs
 # from the temporary arcade at its end is killed outright (a program that
