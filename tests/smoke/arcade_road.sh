@@ -26,7 +26,6 @@ shot() {
     [ -n "${SMOKE_SHOT_DIR:-}" ] && cp "$work/$1.png" "$SMOKE_SHOT_DIR/road-$1.png"
     [ "$colours" -ge 2 ] || { echo "the screen is blank at $1" >&2; exit 1; }
 }
-focus_frontend() { xdotool windowfocus "$window" 2>/dev/null || true; }
 # The window of whichever game is open, and its name.
 open_game() {
     local g w
@@ -35,71 +34,17 @@ open_game() {
         [ -n "$w" ] && { echo "$g $w"; return; }
     done
 }
-# Waits (up to window_wait seconds) until $1 returns true, answering any
-# message box of the games on the way.
-wait_for() {
-    local until=$((SECONDS + window_wait)) g box
-    while [ $SECONDS -lt $until ]; do
-        alive || ended_early "the front-end"
-        eval "$1" && return 0
-        for g in "${games[@]}"; do
-            box=$(box_of "$g")
-            [ -n "$box" ] && answer_box "$box"
-        done
-        sleep 0.25
-    done
-    return 1
-}
-# How many pixels of the screen have exactly the colour $1.
-pixels_of() {
-    import -window root "$work/check.png" 2>/dev/null || true
-    convert "$work/check.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
-        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
-}
-# The front-end's game select takes input: its button labels are drawn, in
-# yellow (none are drawn while the console zooms).
-frontend_ready() {
-    focus_frontend
-    [ "$(pixels_of 'rgb(250,250,0)')" -ge 100 ]
-}
 # The front-end asks for initials: "- New Top Score! -" in its own yellow.
 initials_asked() {
     focus_frontend
     [ "$(pixels_of 'rgb(250,250,10)')" -ge 100 ]
 }
 
-# Clicks skip the splash and the console's zoom; a click there does nothing
-# in the game select.
-skip_intro() {
-    focus_frontend
-    xdotool mousemove --window "$window" 320 60 click 1 2>/dev/null || true
-    sleep 0.3
-    frontend_ready
-}
 wait_for skip_intro || { echo "the front-end's game select did not show" >&2; exit 1; }
 echo "${SECONDS}s: the front-end shows its carousel"
 
-# Crawlex's title logo, grey letters above its menu, shows in the window $1:
-# play draws mushrooms there (whose yellow is also the menu's, so the menu's
-# colour cannot tell play from the title).
-crawlex_logo_shows() {
-    local x y
-    read -r x y <<<"$(xwininfo -id "$1" 2>/dev/null |
-        awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x + 190, y + 90}')"
-    [ "$(pixels_near 'rgb(200,200,200)' "260x65+$x+$y")" -ge 300 ]
-}
-# Clicks "Start Game" in Crawlex's window $1 until its title has gone (a
-# click that comes before the window has the focus is not taken).
-start_crawlex() {
-    xdotool windowfocus "$1" 2>/dev/null || true
-    xdotool mousemove --window "$1" 320 260 click 1 2>/dev/null || true
-    sleep 0.5
-    ! crawlex_logo_shows "$1"
-}
-
 # Crawlex: Escape leaves the splash; once the title menu shows, "Start Game"
-# starts play; once the menu has gone, the ship fires up at the mushrooms
-# from a few places along the bottom; a mushroom hit scores.
+# starts play; once the menu has gone, the ship fires at the mushrooms.
 play_crawlex() {
     local w=$1
     xdotool windowfocus "$w" 2>/dev/null || true
@@ -107,13 +52,7 @@ play_crawlex() {
     wait_for "title_shows Crawlex" || { echo "Crawlex's title menu did not show" >&2; exit 1; }
     shot crawlex-title
     wait_for "start_crawlex $w" || { echo "Crawlex's play did not start" >&2; exit 1; }
-    for x in 200 260 320 380 440 320; do
-        xdotool mousemove --window "$w" "$x" 440 2>/dev/null || true
-        for _ in 1 2 3 4 5 6; do
-            xdotool key Control_L 2>/dev/null || true
-            sleep 0.12
-        done
-    done
+    fire_crawlex "$w"
     shot crawlex-play
 }
 

@@ -162,6 +162,35 @@ title_shows() {
         *) return 1 ;;
     esac
 }
+# Crawlex's title logo, grey letters above its menu, shows in the window $1:
+# play draws mushrooms there (whose yellow is also the menu's, so the menu's
+# colour cannot tell play from the title).
+crawlex_logo_shows() {
+    local x y
+    read -r x y <<<"$(xwininfo -id "$1" 2>/dev/null |
+        awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x + 190, y + 90}')"
+    [ "$(pixels_near 'rgb(200,200,200)' "260x65+$x+$y")" -ge 300 ]
+}
+# Clicks "Start Game" in Crawlex's window $1 until its title has gone (a
+# click that comes before the window has the focus is not taken).
+start_crawlex() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 320 260 click 1 2>/dev/null || true
+    sleep 0.5
+    ! crawlex_logo_shows "$1"
+}
+
+# fire_crawlex W: in Crawlex's play in the window W, the ship fires up at
+# the mushrooms from a few places along the bottom; a mushroom hit scores.
+fire_crawlex() {
+    for x in 200 260 320 380 440 320; do
+        xdotool mousemove --window "$1" "$x" 440 2>/dev/null || true
+        for _ in 1 2 3 4 5 6; do
+            xdotool key Control_L 2>/dev/null || true
+            sleep 0.12
+        done
+    done
+}
 # wait_until CONDITION WHAT: evaluates CONDITION every quarter second until
 # it holds; when the started program ends first, or $window_wait seconds
 # pass, the script fails saying that WHAT did not show.
@@ -239,4 +268,100 @@ quit_frontend() {
     wait "$program_pid" && status=0 || status=$?
     program_pid=""
     [ "$status" -eq 0 ] || { echo "the front-end exited with $status" >&2; cat "$work/program.log" >&2; exit 1; }
+}
+
+# The front-end's window has the focus.
+focus_frontend() { xdotool windowfocus "$window" 2>/dev/null || true; }
+# Waits (up to window_wait seconds) until $1 returns true, answering any
+# message box of the games on the way.
+wait_for() {
+    local until=$((SECONDS + window_wait)) g box
+    while [ $SECONDS -lt $until ]; do
+        alive || ended_early "the front-end"
+        eval "$1" && return 0
+        for g in "${games[@]}"; do
+            box=$(box_of "$g")
+            [ -n "$box" ] && answer_box "$box"
+        done
+        sleep 0.25
+    done
+    return 1
+}
+# How many pixels of the screen have exactly the colour $1.
+pixels_of() {
+    import -window root "$work/check.png" 2>/dev/null || true
+    convert "$work/check.png" -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%[fx:int(mean*w*h+0.5)]' info: 2>/dev/null || echo 0
+}
+# The front-end's game select takes input: its button labels are drawn, in
+# yellow (none are drawn while the console zooms).
+frontend_ready() {
+    focus_frontend
+    [ "$(pixels_of 'rgb(250,250,0)')" -ge 100 ]
+}
+# Clicks skip the splash and the console's zoom; a click there does nothing
+# in the game select.
+skip_intro() {
+    focus_frontend
+    xdotool mousemove --window "$window" 320 60 click 1 2>/dev/null || true
+    sleep 0.3
+    frontend_ready
+}
+
+# play_crawlex_to_score W: Crawlex, whose window W shows, is taken from its
+# splash (Escape) through its title menu ("Start Game") into play, where the
+# ship fires at the mushrooms: a first game scores, a new best score.
+play_crawlex_to_score() {
+    xdotool windowfocus "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape 2>/dev/null || true
+    wait_until "title_shows Crawlex" "Crawlex's title menu"
+    wait_until "start_crawlex $1" "Crawlex's play"
+    fire_crawlex "$1"
+}
+
+# int_at FILE N: the Nth (from 0) little-endian 32-bit integer of FILE.
+int_at() { { od -An -t d4 -j $((4 * $2)) -N4 "$1" 2>/dev/null || true; } | tr -d ' '; }
+
+# leftovers: the processes still running a program of the temporary arcade
+# (a program, a game it started, or a message box's own process), told by
+# the file they run (a game's command line names it only as ./Game).
+leftovers() {
+    find /proc -mindepth 2 -maxdepth 2 -name exe -lname "$work/arcade/*" -printf '%h\n' 2>/dev/null | sed 's|^/proc/||' || true
+}
+# A script that leaves its programs to end by themselves: whatever still runs
+# from the temporary arcade at its end is killed outright (a program that
+# spins ignores SIGTERM).
+leftovers_cleanup() {
+    local p
+    for p in $(leftovers); do kill -KILL "$p" 2>/dev/null || true; done
+    smoke_cleanup
+}
+# no_leftovers WHAT: once WHAT has ended, nothing of the temporary arcade
+# may run on (waited for up to $window_wait s); a fault otherwise.
+no_leftovers() {
+    local until=$((SECONDS + window_wait))
+    while [ -n "$(leftovers)" ] && [ $SECONDS -lt $until ]; do sleep 0.25; done
+    [ -z "$(leftovers)" ] ||
+        fault "left running after $1 ended (pid stat cpu%): $(ps -o pid=,stat=,pcpu=,args= -p "$(leftovers | paste -sd,)" | paste -sd';')"
+}
+
+# Checks after which the script goes on, so that a failing run tells all
+# that went wrong: fault WHAT notes one, end_checks fails the run if any.
+faults=()
+fault() { faults+=("$1"); echo "FAULT: $1" >&2; }
+end_checks() { [ ${#faults[@]} -eq 0 ] || exit 1; }
+# ends_with CODE WHAT: the started program must end by itself within
+# $window_wait s (it is killed otherwise), with exit code CODE; a fault
+# otherwise.
+ends_with() {
+    local until=$((SECONDS + window_wait)) status
+    while alive && [ $SECONDS -lt $until ]; do sleep 0.1; done
+    if alive; then
+        fault "$2 did not end within $window_wait s ($(ps -o pcpu= -p "$program_pid" | tr -d ' ')% CPU)"
+        kill -KILL "$program_pid" 2>/dev/null || true
+    fi
+    wait "$program_pid" 2>/dev/null && status=0 || status=$?
+    program_pid=""
+    echo "${SECONDS}s: $2 ended with exit code $status"
+    [ "$status" -eq "$1" ] || fault "$2 ended with exit code $status, not $1"
 }
