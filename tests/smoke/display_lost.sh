@@ -1,23 +1,24 @@
 #!/usr/bin/env bash
 # Smoke test of a program whose window system goes away under it: the X
-# server is killed under Crawlex in play with a new best score, under the
+# server is killed under Crawlex with its two-pad notice up (before it has
+# read its files), under Crawlex in play with a new best score, under the
 # front-end at its game select with another game chosen, and under the
 # front-end with its "Exit Brindle Arcade?" box up. Each program must end by
 # itself with exit code 1, say in one line on standard error that the window
 # system went away, keep in its files what a close at that moment keeps, and
 # leave no process behind (the box's own process included).
-# Usage: display_lost.sh ARCADE_DIR [CASE]   CASE: game, select or box;
+# Usage: display_lost.sh ARCADE_DIR [CASE]   CASE: notice, game, select or box;
 # without one, every case runs, each in a run of its own.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-usage="usage: display_lost.sh ARCADE_DIR [game|select|box]"
+usage="usage: display_lost.sh ARCADE_DIR [notice|game|select|box]"
 arcade=${1:?$usage}
 check_arcade "$arcade"
 
 if [ $# -lt 2 ]; then
     failed=()
-    for c in game select box; do
+    for c in notice game select box; do
         echo "== $c"
         bash "${BASH_SOURCE[0]}" "$arcade" "$c" || failed+=("$c")
     done
@@ -67,6 +68,13 @@ on_other_game() {
 }
 
 case $case in
+    notice)
+        copy_program "$arcade" Crawlex
+        start_xvfb
+        run_program_apart "$work/arcade/Crawlex/Crawlex"
+        wait_until '[ -n "$(box_of "Crawlex")" ]' "Crawlex's notice"
+        who=Crawlex
+        ;;
     game)
         copy_program "$arcade" Crawlex
         write_window_settings
@@ -109,6 +117,11 @@ no_leftovers "$who"
 
 # What a close at that moment keeps.
 case $case in
+    notice)
+        # Nothing read yet, nothing written: the files on disk are all there is.
+        [ -z "$(find "$work/arcade/Crawlex/data" -iname '*.dat' ! -iname info.dat)" ] ||
+            fault "Crawlex wrote files it had not read"
+        ;;
     game)
         best=$(int_at "$work/arcade/Crawlex/data/hiscore.dat" 0)
         echo "Crawlex's best score kept: ${best:-none}"
