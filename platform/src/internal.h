@@ -51,7 +51,7 @@ void ResetImageDefaults(); // image.cpp
 void ResetFont();          // font.cpp
 void ResetInput();         // input.cpp
 void ResetPads();          // pad.cpp: detaches the test pads, forgets presses
-void ResetFiles();         // file.cpp: forgets the pretended mount points
+void ResetFiles();         // file.cpp: forgets the pretended mount points and the full disk
 
 // test_seams.cpp: PresentFrame calls OnFrame after showing a frame,
 // PumpEvents calls OnPoll each time it takes in input. Both count, enforce
