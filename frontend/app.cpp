@@ -158,8 +158,8 @@ void shut_down() {
     zoom_console(0);
     game_tag::remove_all();
     SetCurrentFolder(start_dir);
-    settings_tag::save_file();
-    EndProgram();
+    const int saved = settings_tag::save_file();
+    EndProgram(saved ? 0 : kExitSaveFailed);
 }
 
 void run() {
