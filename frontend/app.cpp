@@ -158,7 +158,7 @@ void shut_down() {
     zoom_console(0);
     game_tag::remove_all();
     SetCurrentFolder(start_dir);
-    const int saved = settings_tag::save_file();
+    const int saved = settings_tag::save_file(true);
     EndProgram(saved ? 0 : kExitSaveFailed);
 }
 

@@ -61,9 +61,10 @@ public:
     static void load_file();
     // Writes the whole record. A write that fails, or one skipped because
     // the file could not be read at start-up while the settings changed
-    // since, is told: a line on standard error, and a warning box unless the
-    // program is ending unattended. 0 then, else 1.
-    static int save_file();
+    // since, is told: a line on standard error and, with `box` (the player
+    // left a settings page or quits), a warning box unless the program is
+    // ending unattended. 0 then, else 1.
+    static int save_file(bool box = false);
 };
 
 // The one backdrop object: draws backdrop_image tinted by the brightness.

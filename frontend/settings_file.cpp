@@ -112,16 +112,16 @@ void settings_tag::load_file() {
     clamp_values();
 }
 
-int settings_tag::save_file() {
+int settings_tag::save_file(bool box) {
     const std::string name = arcade_file_name(kSettingsPath);
     if (settings_unreadable) {
         // Kept as it is; told once the player changed a setting since.
         if (record() == record_at_start) return 1;
-        shell::note_failed_save(name, shell::kKeptUnread);
+        shell::note_failed_save(name, shell::kKeptUnread, box);
     } else {
         TStream out = OpenFileForWriting(kSettingsPath);
         for (int v : record()) out.WriteInt(v);
-        if (shell::check_save(name, out.Close())) return 1;
+        if (shell::check_save(name, out.Close(), box)) return 1;
     }
     shell::tell_failed_saves();
     return 0;

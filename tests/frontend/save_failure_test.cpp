@@ -128,6 +128,20 @@ TEST(SaveFailure, TheSettingsPagesAndTheQuitTellAChangeThatWasNotSaved) {
     }
 }
 
+// The saves the arcade makes on its own, at its first start and around each
+// game, tell on standard error alone: the player is told in a box when
+// leaving a settings page or at the exit.
+TEST(SaveFailure, TheArcadesOwnSavesTellOnlyOnStandardError) {
+    FrontendHarness h;
+    start_arcade(h);
+    settings.bbr = 95;
+    int saved = -1;
+    const Told t = on_a_full_disk([&] { saved = settings_tag::save_file(); });
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(t.line, line_of("Config/settings.cfg was not saved: No space left on device"));
+    EXPECT_TRUE(t.boxes.empty());
+}
+
 // A close by a signal (a logout) saves as the quit does but shows no box:
 // no one may be there to answer it. The line and the status still tell.
 TEST(SaveFailure, AnArcadeClosedByASignalTellsOnlyOnStandardError) {
