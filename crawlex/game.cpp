@@ -86,6 +86,7 @@ void start_up() {
     load_media();
     load_save_3d_mode(1);
     load_save_hiscore(0);
+    save_files_on_lost_display();
     show_logo(-25);
 
     game_state = kStateTitle;

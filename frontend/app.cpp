@@ -70,6 +70,14 @@ void draw_screen() {
     }
 }
 
+// What the exit keeps, also when the loop ended while a game ran (in the
+// game's folder): the settings, in the arcade's own Config folder. A save
+// that fails is told, in a box too where the player is there; 0 then.
+int save_settings_at_exit() {
+    SetCurrentFolder(start_dir);
+    return settings_tag::save_file(true);
+}
+
 }  // namespace
 
 void check_config_folder() {
@@ -120,6 +128,9 @@ void start_up() {
     menu_x = PointerX();
     menu_y = PointerY();
     show_logo();
+    // Past the splash (a close there ends the arcade without saving), a
+    // window system that goes away leaves the settings saved as a close would.
+    SetSaveOnLostDisplay(save_settings_at_exit);
     play_music();
     zoom_console(1);
 
@@ -157,9 +168,7 @@ void shut_down() {
     stop_music();
     zoom_console(0);
     game_tag::remove_all();
-    SetCurrentFolder(start_dir);
-    const int saved = settings_tag::save_file(true);
-    EndProgram(saved ? 0 : kExitSaveFailed);
+    EndProgram(save_settings_at_exit() ? 0 : kExitSaveFailed);
 }
 
 void run() {

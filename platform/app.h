@@ -1,5 +1,6 @@
 // Application services: start-up, window state, message boxes, time.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -9,13 +10,33 @@ namespace platform {
 void InitPlatform(int argc, char** argv);
 
 int IsAppSuspended();
-// 1 once after the user (or the system, with SIGTERM or SIGINT at logout or
-// shutdown) asked the program to close; the request is then taken.
+// 1 once after the user (or the system, with SIGTERM, SIGINT or SIGHUP at
+// logout, shutdown or when its terminal closes) asked the program to close;
+// the request is then taken. SIGQUIT keeps its default.
+//
+// A signal, or a lost window system, also means no one may be there to
+// answer a message box: EndsUnattended then gives 1.
 int CloseRequested();
 // 1 while a close request waits to be taken by CloseRequested, which it
 // leaves pending: a wait (for the window to become active again) ends on it
 // and the program's loop then takes the request as usual.
 int IsClosePending();
+
+// 1 once the program is ending with no one there to answer it: a close
+// signal came (see CloseRequested), or its window system went away.
+int EndsUnattended();
+
+// What the program keeps when its window system goes away under it (the X
+// server ends or restarts with the desktop session): the part of its exit
+// that needs no window system, such as writing its files. Set it once what
+// it saves has been read (before that, the files on disk are all there is);
+// an empty function forgets it, and EndProgram forgets it too. On the loss,
+// at any moment after the program first connects, the platform says so in
+// one line on standard error, runs the save, ends every child process as
+// EndProgram does and ends the program with kExitNoDisplay at once, never
+// talking to the window system again. A message box's own process, a fork
+// of the program, only ends.
+void SetSaveOnLostDisplay(std::function<void()> save);
 
 struct TSystemDriver {
     static void MoveMouse(int x, int y);
@@ -35,7 +56,8 @@ void OpenWebPage(const std::string& address);
 // an ordinary end). It does not wait for a sound device that is still
 // opening: there is nothing to close yet.
 [[noreturn]] void EndProgram(int code = 0);
-// The exit code of a program that ends because it cannot show its window.
+// The exit code of a program that ends because it cannot show its window, or
+// because its window system went away.
 inline constexpr int kExitNoDisplay = 1;
 // The exit code of a program whose saves at its exit did not all reach the
 // disk.

@@ -57,6 +57,12 @@ void ReleaseMouse(int button);
 void ClickMouse(int button);
 void SetFocus(bool active);
 void RequestClose();
+// A close request as SIGTERM, SIGINT or SIGHUP makes it: taken by the next
+// poll, and EndsUnattended gives 1 from now on.
+void RequestCloseBySignal(int sig);
+// The window system goes away now, as Xlib reports it: the program's save
+// for that runs and ProgramEnded is thrown with kExitNoDisplay.
+void LoseWindowSystem();
 
 // Pads are SDL virtual joysticks; AttachPad gives the new pad's number.
 int AttachPad();

@@ -51,6 +51,7 @@ using shell::windowed;
 using shell::draw_scan_lines;
 using shell::load_save_3d_mode;
 using shell::load_save_hiscore;
+using shell::save_files_on_lost_display;
 using shell::load_settings;
 using shell::open_display;
 using shell::pad_pointer;

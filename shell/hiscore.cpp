@@ -48,4 +48,11 @@ int load_save_hiscore(int action) {
     return 0;
 }
 
+void save_files_on_lost_display() {
+    SetSaveOnLostDisplay([] {
+        load_save_3d_mode(2);
+        load_save_hiscore(1);
+    });
+}
+
 }  // namespace shell

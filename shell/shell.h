@@ -158,5 +158,9 @@ int draw_scan_lines(int level);
 // unless the file now holds a higher one (another copy of the game wrote it
 // meanwhile) or could not be read at start-up.
 int load_save_hiscore(int action);
+// From now on, a window system that goes away under the game leaves its
+// 3D-mode and best-score files written as its exit writes them. A game calls
+// it once it has read both files.
+void save_files_on_lost_display();
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,7 @@ void InitPlatform(int /*argc*/, char** /*argv*/) {
             if (chdir(folder.c_str()) != 0) std::perror("brindle: cannot enter the program's folder");
         }
     }
+    if (!detail::TestMode()) detail::InstallCloseSignals();
     detail::EnsureSdl(SDL_INIT_EVENTS);
 }
 
@@ -153,6 +155,9 @@ void OpenWebPage(const std::string& address) {
     if (middle == 0) {
         setsid();
         if (fork() == 0) {
+            // The opener starts as any program does: SIGPIPE, which this one
+            // ignores, at its default.
+            std::signal(SIGPIPE, SIG_DFL);
             int null = open("/dev/null", O_RDWR);
             if (null >= 0) {
                 dup2(null, 0);
@@ -170,6 +175,7 @@ void OpenWebPage(const std::string& address) {
 }
 
 void EndProgram(int code) {
+    detail::ForgetSaveOnLostDisplay();
     EndAllChildProcesses();
     if (detail::TestMode()) throw testing::ProgramEnded{code};
     detail::ShutDownAudio();

@@ -302,6 +302,7 @@ void PumpEvents() {
     }
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    if (TakeCloseSignal()) s.close_requested = true;
     while (!s.script.empty()) {
         Scripted c = s.script.front();
         s.script.pop_front();

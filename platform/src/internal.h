@@ -42,6 +42,23 @@ void ShutDownAudio();
 int OpenFileToRead(const std::string& path);
 bool ReadOpenFile(int fd, std::string& bytes, std::size_t max_bytes);
 
+// session.cpp: the program's handlers of SIGTERM, SIGINT and SIGHUP, which
+// make a close request (InitPlatform); SIGPIPE ignored.
+void InstallCloseSignals();
+// session.cpp: once SDL's video may run on X11, a lost connection ends the
+// program through WindowSystemLost. Called before SDL's video starts, and
+// again after, so it is in place from the first connection.
+void WatchWindowSystem();
+// session.cpp: true once for each close signal that came since the last call.
+bool TakeCloseSignal();
+// session.cpp: the window system went away: says so, runs the program's
+// save, ends the child processes and the program (exit code 1), touching
+// the window system no more. A forked process of the program only ends.
+[[noreturn]] void WindowSystemLost();
+// session.cpp: EndProgram's own exit has saved; a loss from here on saves
+// nothing more.
+void ForgetSaveOnLostDisplay();
+
 // Each area's state back to what a freshly started program finds, for
 // testing::ResetPlatform.
 void ResetApp();           // app.cpp
@@ -52,6 +69,7 @@ void ResetFont();          // font.cpp
 void ResetInput();         // input.cpp
 void ResetPads();          // pad.cpp: detaches the test pads, forgets presses
 void ResetFiles();         // file.cpp: forgets the pretended mount points and the full disk
+void ResetSession();       // session.cpp: no signal came, no save set, the display not lost
 
 // test_seams.cpp: PresentFrame calls OnFrame after showing a frame,
 // PumpEvents calls OnPoll each time it takes in input. Both count, enforce

@@ -25,7 +25,11 @@ void EnsureSdl(Uint32 subsystems) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
             SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         }
+        // The program's own close signals (InitPlatform), not SDL's.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (subsystems & SDL_INIT_VIDEO) WatchWindowSystem();
         SDL_InitSubSystem(subsystems);
+        if (subsystems & SDL_INIT_VIDEO) WatchWindowSystem();
     }
     running.fetch_or(SDL_WasInit(subsystems), std::memory_order_release);
 }

@@ -49,6 +49,7 @@ void ResetPlatform() {
     detail::ResetInput();
     detail::ResetFiles();
     detail::ResetApp();
+    detail::ResetSession();
     ClearSoundLog();
     HoldSoundDecoders(false);
     HoldAudioDeviceOpen(false);
