@@ -9,8 +9,12 @@
 # save, and neither file is there afterwards.
 # Usage: save_failure.sh ARCADE_DIR
 set -euo pipefail
+# A user other than root mounts in a user namespace of its own, where the
+# system allows one.
 if [ -z "${BRINDLE_SMOKE_OWN_MOUNTS:-}" ]; then
-    BRINDLE_SMOKE_OWN_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
+    as_root=()
+    [ "$(id -u)" -eq 0 ] || as_root=(--map-root-user)
+    BRINDLE_SMOKE_OWN_MOUNTS=1 exec unshare --mount --propagation private "${as_root[@]}" bash "$0" "$@"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
