@@ -71,10 +71,11 @@ void draw_screen() {
 }
 
 // What the exit keeps, also when the loop ended while a game ran (in the
-// game's folder): the settings, in the arcade's own Config folder.
-void save_settings_at_exit() {
+// game's folder): the settings, in the arcade's own Config folder. A save
+// that fails is told, in a box too where the player is there; 0 then.
+int save_settings_at_exit() {
     SetCurrentFolder(start_dir);
-    settings_tag::save_file();
+    return settings_tag::save_file(true);
 }
 
 }  // namespace
@@ -167,8 +168,7 @@ void shut_down() {
     stop_music();
     zoom_console(0);
     game_tag::remove_all();
-    save_settings_at_exit();
-    EndProgram();
+    EndProgram(save_settings_at_exit() ? 0 : kExitSaveFailed);
 }
 
 void run() {

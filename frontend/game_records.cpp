@@ -8,6 +8,7 @@
 #include "platform/file.h"
 #include "platform/list.h"
 #include "platform/text.h"
+#include "shell/save_report.h"
 
 namespace frontend {
 
@@ -160,12 +161,19 @@ std::shared_ptr<game_tag> read_game_files(const std::string& folder) {
     return g;
 }
 
-void write_initials(const std::string& folder, const std::string& initials, int score) {
-    if (TStream out = OpenFileForWriting(data_path(folder, "initials.dat"))) {
-        out.WriteLine(initials);
-        out.WriteLine(kScoreNote + StringFromInt(score));
-        TIO::Close(out);
-    }
+void write_initials(const std::string& folder, const std::string& initials, int score, bool box) {
+    const std::string path = data_path(folder, "initials.dat");
+    TStream out = OpenFileForWriting(path);
+    out.WriteLine(initials);
+    out.WriteLine(kScoreNote + StringFromInt(score));
+    if (!shell::check_save(arcade_file_name(path), TIO::Close(out), box)) shell::tell_failed_saves();
+}
+
+std::string arcade_file_name(const std::string& path) {
+    const std::string resolved = ResolvePath(path);
+    const std::string arcade = start_dir + "/";
+    if (!start_dir.empty() && resolved.compare(0, arcade.size(), arcade) == 0) return resolved.substr(arcade.size());
+    return resolved;
 }
 
 void note_initials_score(const std::string& folder, int score) {

@@ -52,9 +52,15 @@ std::string top_score_line(int score, const std::string& initials);
 
 // Writes `initials` as one CR LF line to `folder`\data\initials.dat (relative
 // to the current folder), followed by the line "score " + `score`, the best
-// score they were entered for. A folder that cannot be written loses them
-// quietly.
-void write_initials(const std::string& folder, const std::string& initials, int score);
+// score they were entered for. A write that fails (the file already holding
+// these lines aside) is told on standard error and, with `box` (the player
+// has just entered them), in a warning box as well.
+void write_initials(const std::string& folder, const std::string& initials, int score, bool box = false);
+
+// A file of the arcade, given relative to the current folder or by a path
+// below `start_dir`, as the player knows it: relative to the arcade folder,
+// with the names as they are spelled on disk ("Crawlex/data/initials.dat").
+std::string arcade_file_name(const std::string& path);
 
 // Before the game in `folder` runs: initials without a note of their score
 // get the note `score`, the best score shown with them, so that a score the

@@ -59,7 +59,12 @@ public:
     static void create_file();
     // Reads the file; values used as an index or a colour are kept in range.
     static void load_file();
-    static void save_file();
+    // Writes the whole record. A write that fails, or one skipped because
+    // the file could not be read at start-up while the settings changed
+    // since, is told: a line on standard error and, with `box` (the player
+    // left a settings page or quits), a warning box unless the program is
+    // ending unattended. 0 then, else 1.
+    static int save_file(bool box = false);
 };
 
 // The one backdrop object: draws backdrop_image tinted by the brightness.

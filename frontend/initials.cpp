@@ -57,7 +57,7 @@ void finish_entry() {
     if (!start_dir.empty() && is_plain_name(cur_folder)) {
         // Noted with the score they were entered for, as the rescan read it.
         auto g = find_game(cur_folder);
-        write_initials(start_dir + "/" + cur_folder, initials, g ? g->t_sc : cur_top_score);
+        write_initials(start_dir + "/" + cur_folder, initials, g ? g->t_sc : cur_top_score, true);
     }
     load_games();
     play_sfx(click_sound);

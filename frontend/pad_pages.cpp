@@ -88,7 +88,7 @@ void pads_page() {
         case 2:
             show_page(kPageSoundPads, 180, "Sound and Game Pad Settings");
             play_sfx(click_sound);
-            settings_tag::save_file();
+            settings_tag::save_file(true);
             break;
         default: break;
     }

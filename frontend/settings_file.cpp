@@ -2,9 +2,13 @@
 // integers, the same file every game reads its display and pad settings from.
 #include <algorithm>
 
+#include <array>
+
+#include "frontend/game_records.h"
 #include "frontend/globals.h"
 #include "platform/file.h"
 #include "platform/text.h"
+#include "shell/save_report.h"
 
 namespace frontend {
 
@@ -14,6 +18,29 @@ namespace {
 
 const char* const kSettingsPath = "Config/settings.cfg";
 constexpr int kFields = 18;
+
+// The file's integers for the record as it stands.
+std::array<int, kFields> record() {
+    const settings_tag& s = settings;
+    std::array<int, kFields> f{};
+    int n = 0;
+    f[n++] = 0;
+    f[n++] = s.b_drp;
+    f[n++] = s.d_win;
+    f[n++] = s.a_skin;
+    f[n++] = s.s_val;
+    f[n++] = s.m_val;
+    f[n++] = s.cur_game;
+    f[n++] = 0;
+    // The calibration goes through the file as whole numbers, truncated.
+    for (float v : {s.gp_l, s.gp_r, s.gp_u, s.gp_d, s.gp1_l, s.gp1_r, s.gp1_u, s.gp1_d}) f[n++] = TruncateToInt(v);
+    f[n++] = s.g_dpth;
+    f[n++] = s.bbr;
+    return f;
+}
+
+// The record as it stood when the file could not be read at start-up.
+std::array<int, kFields> record_at_start{};
 
 // The values of a new file; the pad calibration keeps the record's start
 // values.
@@ -62,6 +89,7 @@ void settings_tag::load_file() {
         // (the file may hold the player's settings when it reads again).
         settings_unreadable = GetPathType(kSettingsPath) == PathType::File;
         set_defaults();
+        record_at_start = record();
         return;
     }
     // A file cut short keeps the defaults for the values it does not hold,
@@ -84,24 +112,19 @@ void settings_tag::load_file() {
     clamp_values();
 }
 
-void settings_tag::save_file() {
-    if (settings_unreadable) return;
-    TStream out = OpenFileForWriting(kSettingsPath);
-    if (!out) return;
-    const settings_tag& s = settings;
-    out.WriteInt(0);
-    out.WriteInt(s.b_drp);
-    out.WriteInt(s.d_win);
-    out.WriteInt(s.a_skin);
-    out.WriteInt(s.s_val);
-    out.WriteInt(s.m_val);
-    out.WriteInt(s.cur_game);
-    out.WriteInt(0);
-    // The calibration goes through the file as whole numbers, truncated.
-    for (float v : {s.gp_l, s.gp_r, s.gp_u, s.gp_d, s.gp1_l, s.gp1_r, s.gp1_u, s.gp1_d}) out.WriteInt(TruncateToInt(v));
-    out.WriteInt(s.g_dpth);
-    out.WriteInt(s.bbr);
-    out.Close();
+int settings_tag::save_file(bool box) {
+    const std::string name = arcade_file_name(kSettingsPath);
+    if (settings_unreadable) {
+        // Kept as it is; told once the player changed a setting since.
+        if (record() == record_at_start) return 1;
+        shell::note_failed_save(name, shell::kKeptUnread, box);
+    } else {
+        TStream out = OpenFileForWriting(kSettingsPath);
+        for (int v : record()) out.WriteInt(v);
+        if (shell::check_save(name, out.Close(), box)) return 1;
+    }
+    shell::tell_failed_saves();
+    return 0;
 }
 
 }  // namespace frontend

@@ -103,7 +103,7 @@ void display_page() {
             break;
         case 5:
             play_sfx(click_sound);
-            settings_tag::save_file();
+            settings_tag::save_file(true);
             game_state = kStateMainMenu;
             break;
         default: break;

@@ -59,6 +59,9 @@ void OpenWebPage(const std::string& address);
 // The exit code of a program that ends because it cannot show its window, or
 // because its window system went away.
 inline constexpr int kExitNoDisplay = 1;
+// The exit code of a program whose saves at its exit did not all reach the
+// disk.
+inline constexpr int kExitSaveFailed = 2;
 void SleepMillis(int ms);
 int MillisecondClock();
 const std::string& ProgramFilePath();

@@ -7,9 +7,10 @@
 // when the stream is closed: the new bytes go to a temporary file in the same
 // folder, are flushed to disk and renamed over the name. The name itself is
 // replaced, never written through: a link, folder, FIFO or device there, or a
-// file we may not write, is left alone and the write fails (no stream).
-// Temporary files left by a program killed mid-write are removed at the next
-// write in that folder.
+// file we may not write, is left alone and the write fails. Close tells
+// whether the file reached the disk and, when not, why; the old file then
+// stays whole and no temporary file is left. Temporary files left by a
+// program killed mid-write are removed at the next write in that folder.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -17,6 +18,18 @@
 #include "platform/types.h"
 
 namespace platform {
+
+// How a whole-file write ended.
+struct WriteResult {
+    bool ok = true;  // the new file reached the disk (or the stream was not writing)
+    // Not ok, but the file at the name already holds exactly the bytes
+    // written: nothing is lost.
+    bool unchanged = false;
+    // Not ok: why, in the system's words ("No space left on device",
+    // "Read-only file system", "Permission denied", "Is a directory",
+    // "Is a symbolic link", ...).
+    std::string reason;
+};
 
 class TStream {
 public:
@@ -33,14 +46,15 @@ public:
     void WriteLine(const std::string& line) const;  // followed by CR LF
     int Eof() const;
     // A stream open for writing replaces its file here, complete (one dropped
-    // without Close does so when its last handle goes).
-    void Close() const;
+    // without Close does so when its last handle goes, and what became of it
+    // is not told). A second Close tells the first one's result again.
+    WriteResult Close() const;
 private:
     std::shared_ptr<StreamData> d_;
 };
 
 struct TIO {
-    static void Close(const TStream& stream) { stream.Close(); }
+    static WriteResult Close(const TStream& stream) { return stream.Close(); }
 };
 
 std::string GetCurrentFolder();
@@ -69,7 +83,9 @@ struct FileStamp {
 // or an "incbin::" name.
 bool GetFileStamp(const std::string& path, FileStamp& stamp);
 TStream OpenFileForReading(const std::string& path);   // null when missing or unreadable
-TStream OpenFileForWriting(const std::string& path);   // null when the name may not be replaced
+// Null only for an "incbin::" or empty name: whether the name may be
+// replaced is found, and told, at Close.
+TStream OpenFileForWriting(const std::string& path);
 // 1 when no file of that name remains (also when none was there); a folder
 // at the name is no file and stays.
 int RemoveFile(const std::string& path);

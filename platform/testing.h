@@ -109,6 +109,9 @@ void HoldAudioDeviceOpen(bool hold);
 // RemoveFolder treats the folder at `path` as a mount point, one lying on
 // another file system, and leaves it with all it holds.
 void TreatAsMountPoint(const std::string& path);
+// While full, every whole-file write fails as on a full disk ("No space left
+// on device") once it writes its bytes. ResetPlatform empties it.
+void FillDisk(bool full);
 
 // The fake clock of test mode: SleepMillis advances it and is recorded.
 void AdvanceClock(int ms);

@@ -1,5 +1,6 @@
 #include "rockburst/game.h"
 
+#include "shell/save_report.h"
 #include "platform/platform.h"
 #include "rockburst/backdrop.h"
 #include "rockburst/globals.h"
@@ -122,7 +123,8 @@ void shut_down() {
     load_save_3d_mode(2);
     SleepMillis(500);
     load_save_hiscore(1);
-    EndProgram();
+    // A save that failed is told; the program then ends with its status.
+    EndProgram(shell::tell_failed_saves());
 }
 
 void run() { shell::run_game(start_up, run_frame, shut_down); }

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libpixman-1-dev
   fonts-dotgothic16 fonts-jura fonts-dejavu-core fonts-play fonts-paratype
   xvfb xauth xdotool x11-utils imagemagick python3 xfonts-base iproute2 procps
+  util-linux mount  # unshare and mount: the save-failure smoke test's full disk
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "shell/bndraw.h"
 
+#include "shell/save_report.h"
 #include "shell/shell.h"
 
 #include "platform/draw.h"
@@ -77,6 +78,9 @@ namespace {
 const char* const kModeFile = "Data\\anaglyph3d.dat";
 // Largest eye offset taken from the file, either way: the screen's width.
 constexpr int kMaxHolo = 640;
+// The values in hand when the file could not be read at start-up.
+int mode_at_start = 0;
+int holo_at_start = 0;
 
 // Eye colours of the 3D modes 1 to 4: left red, green, blue, right red,
 // green, blue.
@@ -107,16 +111,23 @@ int load_save_3d_mode(int action) {
                 if (holo < -kMaxHolo || holo > kMaxHolo) holo = 0;
             } else {
                 mode_file_unreadable = true;
+                mode_at_start = mode_3d;
+                holo_at_start = holo;
             }
         }
     } else if (action == 2) {
-        // A file that cannot be written is skipped, and so is one that was
-        // there at start-up but could not be read: it is kept as it is.
-        TStream out = mode_file_unreadable ? TStream() : OpenFileForWriting(kModeFile);
-        if (out) {
+        // A file that was there at start-up but could not be read is kept
+        // as it is; that is told when the player changed the mode (or the
+        // eye offset) since.
+        if (mode_file_unreadable) {
+            if (mode_3d != mode_at_start || holo != holo_at_start) {
+                note_failed_save(name_in_arcade(kModeFile), kKeptUnread);
+            }
+        } else {
+            TStream out = OpenFileForWriting(kModeFile);
             if (config().holo_in_mode_file) out.WriteInt(holo);
             out.WriteInt(mode_3d);
-            TIO::Close(out);
+            check_save(name_in_arcade(kModeFile), TIO::Close(out));
         }
     }
     if (mode_3d >= 1 && mode_3d <= 4 && draw) {

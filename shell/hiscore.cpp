@@ -1,5 +1,6 @@
 // The best-score file data/hiscore.dat: one 32-bit integer.
 #include "platform/platform.h"
+#include "shell/save_report.h"
 #include "shell/shell.h"
 
 namespace shell {
@@ -10,13 +11,17 @@ int load_save_hiscore(int action) {
     int& best = config().best_score ? config().best_score() : hiscore;
     const char* path = "data\\hiscore.dat";
     if (action != 0) {
-        // A file that cannot be written is skipped, and so is one that was
-        // there at start-up but could not be read: the score it holds is
-        // unknown and may be higher, so it is kept.
-        if (hiscore_unreadable) return 0;
+        // A file that was there at start-up but could not be read is kept:
+        // the score it holds is unknown and may be higher. That is told
+        // unless there is nothing to lose (no score this session).
+        if (hiscore_unreadable) {
+            if (best != 0) note_failed_save(name_in_arcade(path), kKeptUnread);
+            return 0;
+        }
         // Another copy of the game may have ended meanwhile with a better
-        // score: what the file holds now is never lowered. A missing file,
-        // or one that does not open, is written as always.
+        // score: what the file holds now is never lowered, and nothing is
+        // told. A missing file, or one that does not open, is written as
+        // always.
         if (GetPathType(path) == PathType::File) {
             if (TStream in = OpenFileForReading(path)) {
                 const int on_disk = in.ReadInt();
@@ -24,10 +29,9 @@ int load_save_hiscore(int action) {
                 if (on_disk > best) return 0;
             }
         }
-        if (TStream out = OpenFileForWriting(path)) {
-            out.WriteInt(best);
-            TIO::Close(out);
-        }
+        TStream out = OpenFileForWriting(path);
+        out.WriteInt(best);
+        check_save(name_in_arcade(path), TIO::Close(out));
         return 0;
     }
     // No file, a folder of that name or a file that does not open: 0.

@@ -1,5 +1,6 @@
 // The shared state of the shell and the program's configuration.
 #include "shell/shell.h"
+#include "shell/save_report.h"
 
 namespace shell {
 
@@ -46,6 +47,7 @@ void reset_state() {
     hiscore_unreadable = mode_file_unreadable = false;
     quit_flag = 0;
     draw.reset();
+    forget_failed_saves();
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "shell/save_report.h"
 #include "skyraid/blocker.h"
 #include "skyraid/globals.h"
 #include "skyraid/shell_config.h"
@@ -197,7 +198,8 @@ void shut_down() {
     ufo_channel.Stop();
     load_save_3d_mode(2);
     load_save_hiscore(1);
-    EndProgram();
+    // A save that failed is told; the program then ends with its status.
+    EndProgram(shell::tell_failed_saves());
 }
 
 void run() { shell::run_game(start_up, run_frame, shut_down); }

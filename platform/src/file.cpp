@@ -25,7 +25,8 @@ namespace platform {
 // A reading stream takes the file's bytes as they are asked for, a block at a
 // time, so a reader of a few integers reads a few bytes whatever the file's
 // size. A writing stream collects what is written in memory and replaces its
-// file in one rename when it is closed. A writing stream that is dropped
+// file in one rename when it is closed, and keeps how that ended. A writing
+// stream that is dropped
 // without Close still finishes its file when the last handle goes, as a stream
 // collected by a garbage collector would flush itself; only a program killed
 // before that leaves the old file as it was.
@@ -36,6 +37,7 @@ struct StreamData {
     std::string bytes;   // read: the block in hand; write: what was written
     std::size_t pos = 0;
     std::string target;  // write: the file to replace
+    WriteResult result;  // write: how the replacement ended
 
     ~StreamData() { Finish(); }
     void Finish();
@@ -115,11 +117,23 @@ bool ReadFd(int fd, std::string& bytes, std::size_t max_bytes) {
     }
 }
 
+// The disk a test has declared full: every write of a file's bytes fails
+// with ENOSPC.
+bool& DiskFull() {
+    static bool full = false;
+    return full;
+}
+
 bool WriteAll(int fd, const std::string& bytes) {
+    if (DiskFull() && !bytes.empty()) {
+        errno = ENOSPC;
+        return false;
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -161,12 +175,63 @@ void RemoveLeftoverTemps(const std::string& folder) {
     closedir(dir);
 }
 
+std::string SystemReason(int error) { return std::strerror(error); }
+
 // A name a whole-file write may replace: nothing there yet, or a regular
-// file (not a link, folder, FIFO or device) that we may write.
-bool MayReplace(const std::string& target) {
+// file (not a link, folder, FIFO or device) that we may write. When not,
+// `why` says what stands in the way.
+bool MayReplace(const std::string& target, std::string& why) {
     struct stat st;
-    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && access(target.c_str(), W_OK) == 0;
+    if (lstat(target.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        why = SystemReason(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        why = "Is a symbolic link";
+    } else if (S_ISDIR(st.st_mode)) {
+        why = SystemReason(EISDIR);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "Not a regular file";
+    } else if (access(target.c_str(), W_OK) != 0) {
+        why = SystemReason(errno);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+// The folder a new file goes into must be one we may write.
+bool MayWriteIn(const std::string& folder, std::string& why) {
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) {
+        why = SystemReason(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        why = SystemReason(ENOTDIR);
+        return false;
+    }
+    if (access(folder.c_str(), W_OK) != 0) {
+        why = SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+// True when the regular file at `target` (not a link) holds exactly `bytes`.
+bool Holds(const std::string& target, const std::string& bytes) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uint64_t>(st.st_size) != bytes.size()) {
+        return false;
+    }
+    int fd = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string held;
+    const bool read = ReadFd(fd, held, bytes.size());
+    close(fd);
+    return read && held == bytes;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -179,15 +244,20 @@ void SyncFolder(const std::string& folder) {
 // Writes the bytes to a new file beside `target`, flushes it to disk and
 // renames it over the target, so the target is either the old file or the
 // complete new one. What stands at the name is checked again just before the
-// rename: a link, folder or device put there meanwhile is left alone.
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
+// rename: a link, folder or device put there meanwhile is left alone. Gives
+// the reason when it fails.
+bool ReplaceFile(const std::string& target, const std::string& bytes, std::string& why) {
     const std::string folder = FolderOf(target);
+    if (!MayReplace(target, why) || !MayWriteIn(folder, why)) return false;
     RemoveLeftoverTemps(folder);
     std::string temp = folder + "/" + kTempPrefix + std::string(kTempRandomChars, 'X');
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        why = SystemReason(errno);
+        return false;
+    }
     // Keep the old file's permissions; a new file gets the usual ones.
     struct stat st;
     mode_t mode;
@@ -198,9 +268,18 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
         umask(mask);
         mode = 0666 & ~mask;
     }
+    // The first step that fails gives the reason.
     bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && MayReplace(target) && rename(name.data(), target.c_str()) == 0;
+    if (!ok) why = SystemReason(errno);
+    if (close(fd) != 0 && ok) {
+        why = SystemReason(errno);
+        ok = false;
+    }
+    ok = ok && MayReplace(target, why);
+    if (ok && rename(name.data(), target.c_str()) != 0) {
+        why = SystemReason(errno);
+        ok = false;
+    }
     if (!ok) {
         unlink(name.data());
         return false;
@@ -294,7 +373,14 @@ std::map<FolderHandle, Listing>& Listings() {
 void StreamData::Finish() {
     if (closed) return;
     closed = true;
-    if (writing) ReplaceFile(target, bytes);
+    if (writing) {
+        std::string why;
+        if (!ReplaceFile(target, bytes, why)) {
+            result.ok = false;
+            result.reason = why.empty() ? SystemReason(EIO) : why;
+            result.unchanged = Holds(target, bytes);
+        }
+    }
     if (fd >= 0) close(fd);
     fd = -1;
     bytes.clear();
@@ -485,11 +571,9 @@ TStream OpenFileForWriting(const std::string& path) {
     std::string name;
     if (IsEmbeddedName(path, name)) return TStream();
     std::string r = ResolvePath(path);
-    // The name itself is replaced: never what a link at it names, nor a
-    // folder, FIFO or device, nor a file we may not write.
-    if (r.empty() || !MayReplace(r)) return TStream();
-    std::string folder = FolderOf(r);
-    if (TypeAt(folder) != PathType::Folder || access(folder.c_str(), W_OK) != 0) return TStream();
+    if (r.empty()) return TStream();
+    // What stands at the name and whether the folder takes a new file are
+    // looked at when the stream is closed, which tells the outcome.
     auto d = std::make_shared<StreamData>();
     d->writing = true;
     d->target = r;
@@ -533,8 +617,10 @@ int TStream::Eof() const {
     return d_->More() ? 0 : 1;
 }
 
-void TStream::Close() const {
-    if (d_) d_->Finish();
+WriteResult TStream::Close() const {
+    if (!d_) return {};
+    d_->Finish();
+    return d_->result;
 }
 
 int RemoveFile(const std::string& path) {
@@ -614,10 +700,15 @@ std::string NextFolderEntry(FolderHandle handle) {
 void CloseFolderListing(FolderHandle handle) { Listings().erase(handle); }
 
 namespace detail {
-void ResetFiles() { PretendMounts().clear(); }
+void ResetFiles() {
+    PretendMounts().clear();
+    DiskFull() = false;
+}
 }  // namespace detail
 
 namespace testing {
+void FillDisk(bool full) { DiskFull() = full; }
+
 void TreatAsMountPoint(const std::string& path) {
     struct stat st;
     if (stat(path.c_str(), &st) == 0) PretendMounts().emplace_back(st.st_dev, st.st_ino);

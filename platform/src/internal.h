@@ -68,7 +68,7 @@ void ResetImageDefaults(); // image.cpp
 void ResetFont();          // font.cpp
 void ResetInput();         // input.cpp
 void ResetPads();          // pad.cpp: detaches the test pads, forgets presses
-void ResetFiles();         // file.cpp: forgets the pretended mount points
+void ResetFiles();         // file.cpp: forgets the pretended mount points and the full disk
 void ResetSession();       // session.cpp: no signal came, no save set, the display not lost
 
 // test_seams.cpp: PresentFrame calls OnFrame after showing a frame,

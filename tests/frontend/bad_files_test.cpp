@@ -10,6 +10,7 @@
 #include "frontend/globals.h"
 #include "game_folders.h"
 #include "harness.h"
+#include "platform/app.h"
 #include "platform/pad.h"
 #include "support/bad_files.h"
 
@@ -49,6 +50,8 @@ std::vector<FrontendBadFile> cases() {
         out.push_back({"Settings" + k,
                        [kind](FrontendHarness& h) {
                            make_bad_ints(h.root / "Config/settings.cfg", kind, FrontendHarness::default_fields());
+                           // A folder at its name: the exit cannot save, and says so.
+                           if (kind == BadInts::Folder) h.expected_exit = platform::kExitSaveFailed;
                        },
                        folder ? "Config/settings.cfg" : ""});
         out.push_back({"BestScore" + k,

@@ -64,8 +64,12 @@ public:
         platform::testing::TapKey(vk);
         frontend::run_frame();
     }
+    // The exit code the exit sequence is to end with: 0, or
+    // platform::kExitSaveFailed where the settings are meant not to save.
+    int expected_exit = 0;
     // Frames until the loop would end (at most max_frames), then the exit
-    // sequence. True when the program ended through EndProgram with code 0.
+    // sequence. True when the program ended through EndProgram with code
+    // expected_exit.
     bool run_to_exit(long max_frames = 20000) {
         long n = 0;
         do {
@@ -82,7 +86,7 @@ public:
         try {
             frontend::shut_down();
         } catch (const platform::testing::ProgramEnded& e) {
-            return e.code == 0;
+            return e.code == expected_exit;
         }
         ADD_FAILURE() << "the exit sequence returned without ending the program";
         return false;

@@ -216,11 +216,13 @@ TEST_F(InitialsFixture, OnlyPrintableAsciiIsTakenAndBackspaceDropsTheLast) {
     EXPECT_EQ(written(), "x !\r\n");
 }
 
-TEST_F(InitialsFixture, AGameFolderGoneMeanwhileLosesTheInitialsQuietly) {
+TEST_F(InitialsFixture, AGameFolderGoneMeanwhileLosesTheInitialsAndSaysSo) {
     std::filesystem::remove_all(h.root / "Game");
     type("abc");
     EXPECT_EQ(game_state, kStateGameSelect);
     EXPECT_FALSE(h.exists("Game"));
+    EXPECT_EQ(pt::NotifyLog(),
+              std::vector<std::string>{"Game/data/initials.dat was not saved: No such file or directory."});
     EXPECT_EQ(game_count, 0);
 }
 

@@ -7,7 +7,8 @@
 # - a read-only prefix: the launcher runs the front-end from the user's own
 #   copy, which keeps the player's files there and finds the three games;
 #   with no home to copy to, the front-end and each game run calmly in the
-#   read-only arcade and change nothing in it; an upgrade of the prefix
+#   read-only arcade and change nothing in it, and at their close say that
+#   their files were not saved (exit code 2); an upgrade of the prefix
 #   reaches the player's copy and leaves the player's files alone.
 # Player files planted in the build's arcade must not be installed.
 # Usage: install.sh CMAKE BUILD_DIR
@@ -127,18 +128,23 @@ done
 found_all "$rw_arcade" || { cat "$work/rw.log" >&2; fail "the front-end in the writable prefix did not find the three games"; }
 found_all "$copy" || { cat "$work/copy.log" >&2; fail "the front-end in the player's copy did not find the three games"; }
 
-# Every program is still running; the close request ends each calmly.
-stop() {  # PID LOG
+# Every program is still running; the close request ends each calmly. In
+# the read-only arcade the files of the close are not saved: each program
+# says so and ends with exit code 2.
+stop() {  # PID LOG [STATUS]
     alive "$1" || { cat "$2" >&2; fail "a program ended before it was asked to"; }
     kill -TERM "$1"
     local status=0
     wait "$1" || status=$?
-    [ "$status" -eq 0 ] || { cat "$2" >&2; fail "$(basename "$2" .log) ended with $status"; }
+    [ "$status" -eq "${3:-0}" ] || { cat "$2" >&2; fail "$(basename "$2" .log) ended with $status"; }
+    if [ "${3:-0}" -ne 0 ]; then
+        grep -q ' was not saved: ' "$2" || { cat "$2" >&2; fail "$(basename "$2" .log) did not say what it could not save"; }
+    fi
 }
 stop "$rw_pid" "$work/rw.log"
 stop "$copy_pid" "$work/copy.log"
-stop "$ro_pid" "$work/ro.log"
-for g in "${games[@]}"; do stop "${game_pid[$g]}" "$work/$g.log"; done
+stop "$ro_pid" "$work/ro.log" 2
+for g in "${games[@]}"; do stop "${game_pid[$g]}" "$work/$g.log" 2; done
 pids=()
 
 [ "$(selected_game "$rw_arcade")" = 2 ] || fail "the front-end in place did not save its settings with three games"

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -205,10 +207,11 @@ TEST(FileStreams, NullAndMisusedStreamsAreHarmless) {
     TempFolder tmp;
     EXPECT_FALSE(OpenFileForReading("missing.dat"));
     EXPECT_FALSE(OpenFileForReading("."));
-    EXPECT_FALSE(OpenFileForWriting("no/such/folder/x.dat"));
+    EXPECT_EQ(OpenFileForWriting("no/such/folder/x.dat").Close().reason, "No such file or directory");
     fs::create_directory("folder");
-    EXPECT_FALSE(OpenFileForWriting("FOLDER"));
+    EXPECT_EQ(OpenFileForWriting("FOLDER").Close().reason, "Is a directory");
     EXPECT_FALSE(OpenFileForWriting("incbin::anything"));
+    EXPECT_FALSE(OpenFileForWriting(""));
 
     TStream null;
     null.WriteInt(1);
@@ -216,15 +219,15 @@ TEST(FileStreams, NullAndMisusedStreamsAreHarmless) {
     EXPECT_EQ(null.ReadInt(), 0);
     EXPECT_EQ(null.ReadLine(), "");
     EXPECT_EQ(null.Eof(), 1);
-    null.Close();
-    TIO::Close(null);
+    EXPECT_TRUE(null.Close().ok);
+    EXPECT_TRUE(TIO::Close(null).ok);
 
     TStream w = OpenFileForWriting("w.dat");
     ASSERT_TRUE(w);
     w.WriteInt(3);
     EXPECT_EQ(w.ReadInt(), 0);
-    w.Close();
-    w.Close();
+    EXPECT_TRUE(w.Close().ok);
+    EXPECT_TRUE(w.Close().ok);
     w.WriteInt(4);  // after Close: ignored
     EXPECT_EQ(TempFolder::Read("w.dat"), std::string("\x03\0\0\0", 4));
 }
@@ -352,12 +355,19 @@ TEST(FileReplace, TheNameIsReplacedNeverWhatALinkOrDeviceNames) {
     fs::create_symlink("/dev/null", "game/device.dat");
     ASSERT_EQ(mkfifo("game/fifo.dat", 0644), 0);
     fs::create_directory("game/folder.dat");
-    for (const char* name : {"link.dat", "dangling.dat", "device.dat", "fifo.dat", "folder.dat"}) {
+    const std::pair<const char*, const char*> refused[] = {{"link.dat", "Is a symbolic link"},
+                                                           {"dangling.dat", "Is a symbolic link"},
+                                                           {"device.dat", "Is a symbolic link"},
+                                                           {"fifo.dat", "Not a regular file"},
+                                                           {"folder.dat", "Is a directory"}};
+    for (const auto& [name, reason] : refused) {
         SCOPED_TRACE(name);
         TStream w = OpenFileForWriting(std::string("game/") + name);
-        EXPECT_FALSE(w);
         w.WriteInt(7);
-        w.Close();
+        const WriteResult r = w.Close();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.unchanged);
+        EXPECT_EQ(r.reason, reason);
     }
     EXPECT_EQ(TempFolder::Read("outside.dat"), "keep");
     EXPECT_FALSE(fs::exists("created.dat"));
@@ -373,7 +383,7 @@ TEST(FileReplace, TheNameIsReplacedNeverWhatALinkOrDeviceNames) {
     ASSERT_TRUE(late);
     late.WriteInt(7);
     fs::create_symlink(tmp.path() + "/outside.dat", "game/late.dat");
-    late.Close();
+    EXPECT_EQ(late.Close().reason, "Is a symbolic link");
     EXPECT_TRUE(fs::is_symlink("game/late.dat"));
     EXPECT_EQ(TempFolder::Read("outside.dat"), "keep");
     EXPECT_EQ(Entries("game"), (std::vector<std::string>{"dangling.dat", "device.dat", "fifo.dat", "folder.dat",
@@ -410,8 +420,8 @@ TEST(FileReplace, FilesWeMayNotReadOrWriteAreLeftAsTheyAre) {
         int bad = 0;
         if (GetPathType("locked.dat") != PathType::File) bad |= 1;
         if (OpenFileForReading("locked.dat")) bad |= 2;
-        if (OpenFileForWriting("locked.dat")) bad |= 4;
-        if (OpenFileForWriting("readonly.dat")) bad |= 8;
+        if (OpenFileForWriting("locked.dat").Close().reason != "Permission denied") bad |= 4;
+        if (OpenFileForWriting("readonly.dat").Close().reason != "Permission denied") bad |= 8;
         TStream ok = OpenFileForReading("readonly.dat");
         if (ok.ReadInt() != 10000) bad |= 16;
         return bad;
@@ -568,4 +578,81 @@ TEST(FileListing, EntriesComeInAStableOrderWithDotsFirstAndEmptyAtTheEnd) {
     EXPECT_EQ(NextFolderEntry(h), "");
     EXPECT_EQ(OpenFolderListing("missing"), 0);
     EXPECT_EQ(OpenFolderListing("b.txt"), 0);
+}
+
+// Every write that does not reach the disk says so, with the system's
+// reason, and leaves the old file whole with no temporary file beside it.
+// Nothing is lost only where the file already holds the bytes written.
+TEST(FileReplace, AWriteThatFailsSaysWhyAndKeepsTheOldFile) {
+    TempFolder tmp;
+    fs::permissions(tmp.path(), fs::perms::all);
+    const std::string old_bytes("\x10\x27\0\0", 4);
+    struct Case {
+        const char* what;
+        const char* reason;
+        bool unprivileged;
+    };
+    const Case cases[] = {
+        {"no space", "No space left on device", false},
+        {"read-only", "Read-only file system", false},
+        {"file not writable", "Permission denied", true},
+        {"folder not writable", "Permission denied", true},
+        {"folder at the name", "Is a directory", false},
+    };
+    // Writes 300 to d/hiscore.dat: 0 when the write fails with `reason` and
+    // does not count as unchanged, a bit for each thing that differs.
+    auto write = [](const std::string& reason, int value) {
+        TStream w = OpenFileForWriting("d/HISCORE.DAT");
+        if (!w) return 1;
+        w.WriteInt(value);
+        const WriteResult r = w.Close();
+        return (r.ok ? 2 : 0) | (r.reason != reason ? 4 : 0) | (r.unchanged ? 8 : 0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all("d");
+        fs::create_directory("d");
+        fs::permissions("d", fs::perms::all);
+        const std::string what = c.what;
+        std::unique_ptr<TestMount> mounted;
+        if (what == "read-only") {
+            mounted = std::make_unique<TestMount>("tmpfs", "d", "tmpfs", 0);
+            if (!mounted->ok()) {
+                // As the mount tests below: mounting needs root (or a user
+                // namespace); the other cases still run.
+                std::printf("read-only case left out: cannot mount here (%s)\n", std::strerror(mounted->error()));
+                continue;
+            }
+        }
+        if (what != "folder at the name") {
+            TempFolder::Write("d/hiscore.dat", old_bytes);
+            fs::permissions("d/hiscore.dat", fs::perms::all);
+        } else {
+            fs::create_directory("d/hiscore.dat");
+        }
+        if (what == "no space") platform::testing::FillDisk(true);
+        if (what == "read-only") {
+            ASSERT_EQ(mount(nullptr, "d", nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        }
+        if (what == "file not writable") {
+            fs::permissions("d/hiscore.dat", fs::perms::owner_write | fs::perms::others_write, fs::perm_options::remove);
+        }
+        if (what == "folder not writable") fs::permissions("d", fs::perms::others_write, fs::perm_options::remove);
+        const std::string reason = c.reason;
+        const int bad = c.unprivileged ? RunUnprivileged([&] { return write(reason, 300); }) : write(reason, 300);
+        EXPECT_EQ(bad, 0);
+        if (what != "folder at the name") {
+            EXPECT_EQ(TempFolder::Read("d/hiscore.dat"), old_bytes);
+            EXPECT_EQ(Entries("d"), std::vector<std::string>{"hiscore.dat"});
+            // The same bytes as the file holds: failed all the same, but
+            // nothing is lost.
+            const int same = c.unprivileged ? RunUnprivileged([&] { return write(reason, 10000); })
+                                             : write(reason, 10000);
+            EXPECT_EQ(same, 8);
+        } else {
+            EXPECT_TRUE(fs::is_directory("d/hiscore.dat"));
+            EXPECT_EQ(Entries("d"), std::vector<std::string>{"hiscore.dat"});
+        }
+        platform::testing::FillDisk(false);
+    }
 }

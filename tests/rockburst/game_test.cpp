@@ -672,13 +672,17 @@ TEST(GameFrames, EveryFrameIsPresentedWithVSyncInAWindowAndPacedFullScreen) {
 TEST(GameExit, AFileThatCannotBeWrittenLosesNothingElse) {
     for (int blocked = 0; blocked < 2; ++blocked) {
         RockburstHarness h;
-        // A folder where one of the files belongs: its write fails quietly.
-        std::filesystem::create_directories(h.game_dir / "data" / (blocked ? "hiscore.dat" : "anaglyph3d.dat"));
+        // A folder where one of the files belongs: its write fails, and
+        // the player is told so (the other file is written all the same).
+        const std::string file = blocked ? "hiscore.dat" : "anaglyph3d.dat";
+        std::filesystem::create_directories(h.game_dir / "data" / file);
         h.start_past_splash();
         player->best_sc = 4242;
         mode_3d = 2;
         pt::TapKey(platform::kKeyEscape);
+        h.expected_exit = platform::kExitSaveFailed;
         EXPECT_TRUE(h.run_to_exit());
+        EXPECT_EQ(pt::NotifyLog().back(), "Rockburst/data/" + file + " was not saved: Is a directory.");
         if (blocked) {
             EXPECT_EQ(h.read_ints("data/anaglyph3d.dat"), std::vector<int>{2});
         } else {

@@ -373,7 +373,8 @@ TEST(ModeFile, HugeFilesAreReadUpToTheirTwoIntegers) {
 
 // A best-score or 3D-mode file that is there but cannot be read is not
 // replaced at exit by what the game started with: its content is unknown
-// and may be better than this run's. (Run as an unprivileged user, so the
+// and may be better than this run's. That is told once this run has a
+// score or another mode to lose. (Run as an unprivileged user, so the
 // file's permissions hold; it is one the game could write but not read.)
 TEST(BestScoreFile, AFileThatCannotBeReadIsKept) {
     Harness h("Game");
@@ -391,10 +392,22 @@ TEST(BestScoreFile, AFileThatCannotBeReadIsKept) {
         shell::load_save_3d_mode(1);
         shell::load_save_hiscore(0);
         if (shell::hiscore != 0 || shell::mode_3d != 0) bad |= 1;
-        shell::hiscore = 300;  // this run's best, below the unknown old one
-        shell::mode_3d = 1;
+        // Nothing in this run to lose: kept, and nothing said.
+        ::testing::internal::CaptureStderr();
         shell::load_save_3d_mode(2);
         shell::load_save_hiscore(1);
+        if (!::testing::internal::GetCapturedStderr().empty()) bad |= 16;
+        shell::hiscore = 300;  // this run's best, below the unknown old one
+        shell::mode_3d = 1;
+        ::testing::internal::CaptureStderr();
+        shell::load_save_3d_mode(2);
+        shell::load_save_hiscore(1);
+        // Kept all the same, and said so: this run's values are lost.
+        const std::string kept = " was not saved: it could not be read at start-up, so it is kept as it was\n";
+        if (::testing::internal::GetCapturedStderr() !=
+            "brindle: Game/data/anaglyph3d.dat" + kept + "brindle: Game/data/hiscore.dat" + kept) {
+            bad |= 32;
+        }
         fs::permissions(h.game_dir / "data" / "hiscore.dat", fs::perms::owner_read | fs::perms::owner_write);
         fs::permissions(h.game_dir / "data" / "anaglyph3d.dat", fs::perms::owner_read | fs::perms::owner_write);
         if (h.read_bytes("data/hiscore.dat") != ints({4711})) bad |= 2;

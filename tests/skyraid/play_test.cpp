@@ -161,8 +161,8 @@ TEST(SkyraidPlay, CloseDuringTheLostCannonAndGameOverScreens) {
     }
 }
 
-// A damaged 3D-mode file gives 2D; missing sounds are silent; data files
-// that cannot be written are skipped at the exit.
+// A damaged 3D-mode file gives 2D; missing sounds are silent; a data file
+// that cannot be written is left alone at the exit, which says so.
 TEST(SkyraidPlay, BadFilesAreMetCalmly) {
     SkyraidHarness h(true);
     h.write_ints("data/anaglyph3d.dat", {7});
@@ -178,6 +178,7 @@ TEST(SkyraidPlay, BadFilesAreMetCalmly) {
     h.frames(20);
     EXPECT_EQ(SkyraidHarness::cues_of(".ogg"), 0) << "no sound file, no sound";
     pt::RequestClose();
+    h.expected_exit = platform::kExitSaveFailed;
     EXPECT_TRUE(h.run_to_exit());
     EXPECT_TRUE(std::filesystem::is_directory(h.game_dir / "data" / "hiscore.dat"));
     EXPECT_EQ(h.read_ints("data/anaglyph3d.dat"), std::vector<int>{0});

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/testing.h"
 #include "shell/shell.h"
 #include "support/bad_files.h"
@@ -76,8 +77,11 @@ inline std::vector<GameBadFile> game_bad_file_cases() {
         };
         cases.push_back(settings);
 
-        GameBadFile best{"BestScore" + kind_name,
-                         [kind](GameHarness& h) { make_bad_ints(h.game_dir / "data" / "hiscore.dat", kind, {kGoodBest}); }};
+        // A folder at a file's name: the exit cannot save it, and says so.
+        GameBadFile best{"BestScore" + kind_name, [kind](GameHarness& h) {
+                             make_bad_ints(h.game_dir / "data" / "hiscore.dat", kind, {kGoodBest});
+                             if (kind == BadInts::Folder) h.expected_exit = platform::kExitSaveFailed;
+                         }};
         best.after_start = [kind](GameHarness&) {
             if (kind == BadInts::Oversized) {
                 EXPECT_EQ(best_score(), kGoodBest) << "the score at its head is read";
@@ -99,6 +103,7 @@ inline std::vector<GameBadFile> game_bad_file_cases() {
 
         GameBadFile mode{"Mode3D" + kind_name, [kind](GameHarness& h) {
                              make_bad_ints(h.game_dir / "data" / "anaglyph3d.dat", kind, good_mode_file());
+                             if (kind == BadInts::Folder) h.expected_exit = platform::kExitSaveFailed;
                          }};
         mode.after_start = [kind](GameHarness&) {
             EXPECT_GE(shell::mode_3d, 0);

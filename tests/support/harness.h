@@ -193,9 +193,12 @@ public:
         steps_.run_frame();
         platform::testing::SetFrameHook(nullptr);
     }
+    // The exit code the exit sequence is to end with: 0, or
+    // platform::kExitSaveFailed where a save is meant to fail.
+    int expected_exit = 0;
     // Frames until quit_flag is set (at most max_frames passes; the loop
     // body runs at least once), then the exit sequence. True when the
-    // program ended through EndProgram with code 0.
+    // program ended through EndProgram with code expected_exit.
     bool run_to_exit(long max_frames = 20000) {
         long n = 0;
         do {
@@ -212,7 +215,7 @@ public:
         try {
             steps_.shut_down();
         } catch (const platform::testing::ProgramEnded& e) {
-            return e.code == 0;
+            return e.code == expected_exit;
         }
         ADD_FAILURE() << "the exit sequence returned without ending the program";
         return false;
