@@ -27,6 +27,8 @@ static_assert(std::atomic<int>::is_always_lock_free);
 std::atomic<int> pending_signal{0};  // a close signal not yet taken as a request
 std::atomic<bool> signalled{false};  // a close signal came
 std::atomic<bool> display_lost{false};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+std::atomic<pid_t> program_pid{0};  // set with the handlers
 
 struct Session {
     std::function<void()> save_on_loss;
@@ -42,6 +44,11 @@ Session& S() {
 }
 
 extern "C" void OnCloseSignal(int sig) {
+    // A fork of the program (a message box's own process) ends at once: the
+    // program, waiting for its box, goes on to its close. A logout or a
+    // closed terminal signals both.
+    const pid_t program = program_pid.load();
+    if (program != 0 && getpid() != program) _exit(128 + sig);
     signalled.store(true);
     pending_signal.store(sig);
 }
@@ -71,6 +78,7 @@ namespace detail {
 
 void InstallCloseSignals() {
     S().program = getpid();
+    program_pid.store(S().program);
     struct sigaction close{};
     close.sa_handler = OnCloseSignal;
     close.sa_flags = SA_RESTART;
@@ -124,6 +132,7 @@ void ResetSession() {
     if (S().handlers) {
         for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) std::signal(sig, SIG_DFL);
     }
+    program_pid.store(0);
     S() = Session{};
     pending_signal.store(0);
     signalled.store(false);

@@ -1,6 +1,7 @@
 // Application services: message boxes, time, the program's own path, start-up
 // folder and program end.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -163,6 +164,23 @@ TEST(App, StartUpTakesTheCloseSignalsAndChildrenStartWithTheDefaults) {
         EXPECT_EQ(CloseRequested(), 1);
         EXPECT_EQ(EndsUnattended(), 1);
     }
+
+    // A fork of the program, as a message box's own process is, ends on a
+    // close signal, so a logout or a closed terminal never leaves the
+    // program waiting for a box no one can answer.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const pid_t box = fork();
+        ASSERT_GE(box, 0);
+        if (box == 0) {
+            raise(sig);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(box, &status, 0), box);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << status;
+    }
+    EXPECT_EQ(CloseRequested(), 0);
 
     OpenWebPage("the-page");
     TProcess game = TProcess::Create("game", 0);
