@@ -14,16 +14,7 @@ usage="usage: close_signals.sh ARCADE_DIR [game|arcade TERM|INT|HUP]"
 arcade=${1:?$usage}
 check_arcade "$arcade"
 
-if [ $# -lt 3 ]; then
-    failed=()
-    for c in "game TERM" "game INT" "game HUP" "arcade HUP"; do
-        echo "== $c"
-        bash "${BASH_SOURCE[0]}" "$arcade" $c || failed+=("$c")
-    done
-    [ ${#failed[@]} -eq 0 ] || { echo "close-signals cases failed: $(printf '%s, ' "${failed[@]}")" >&2; exit 1; }
-    echo "close-signals smoke test passed"
-    exit 0
-fi
+[ $# -ge 3 ] || run_cases "${BASH_SOURCE[0]}" "$arcade" close-signals "game TERM" "game INT" "game HUP" "arcade HUP"
 who=$2
 sig=$3
 case $sig in TERM | INT | HUP) ;; *) echo "$usage" >&2; exit 2 ;; esac

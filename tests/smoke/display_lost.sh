@@ -16,16 +16,7 @@ usage="usage: display_lost.sh ARCADE_DIR [notice|game|select|box]"
 arcade=${1:?$usage}
 check_arcade "$arcade"
 
-if [ $# -lt 2 ]; then
-    failed=()
-    for c in notice game select box; do
-        echo "== $c"
-        bash "${BASH_SOURCE[0]}" "$arcade" "$c" || failed+=("$c")
-    done
-    [ ${#failed[@]} -eq 0 ] || { echo "display-lost cases failed: ${failed[*]}" >&2; exit 1; }
-    echo "display-lost smoke test passed"
-    exit 0
-fi
+[ $# -ge 2 ] || run_cases "${BASH_SOURCE[0]}" "$arcade" display-lost notice game select box
 case=$2
 
 smoke_begin "display-lost-$case"

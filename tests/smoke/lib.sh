@@ -365,3 +365,21 @@ ends_with() {
     echo "${SECONDS}s: $2 ended with exit code $status"
     [ "$status" -eq "$1" ] || fault "$2 ended with exit code $status, not $1"
 }
+
+# run_cases SCRIPT ARCADE_DIR NAME CASE...: runs SCRIPT once for each case
+# (a case is one or more words of arguments after ARCADE_DIR), each in a run
+# of its own, and ends with the cases that failed named, or NAME passed.
+run_cases() {
+    local script=$1 arcade=$2 name=$3 c
+    shift 3
+    local failed=()
+    for c in "$@"; do
+        echo "== $c"
+        # The words of a case are its arguments.
+        # shellcheck disable=SC2086
+        bash "$script" "$arcade" $c || failed+=("$c")
+    done
+    [ ${#failed[@]} -eq 0 ] || { echo "$name cases failed: $(printf '%s, ' "${failed[@]}")" >&2; exit 1; }
+    echo "$name smoke test passed"
+    exit 0
+}
