@@ -26,10 +26,9 @@ namespace platform {
 // time, so a reader of a few integers reads a few bytes whatever the file's
 // size. A writing stream collects what is written in memory and replaces its
 // file in one rename when it is closed, and keeps how that ended. A writing
-// stream that is dropped
-// without Close still finishes its file when the last handle goes, as a stream
-// collected by a garbage collector would flush itself; only a program killed
-// before that leaves the old file as it was.
+// stream that is dropped without Close still finishes its file when the last
+// handle goes, as a stream collected by a garbage collector would flush
+// itself; only a program killed before that leaves the old file as it was.
 struct StreamData {
     bool writing = false;
     bool closed = false;
